@@ -1,0 +1,28 @@
+# Tomewright: `make run` and `make test` are all a newcomer needs; every target
+# installs what is missing first.
+SHELL := /bin/bash
+BUILD_DIR ?= build
+CMAKE_FLAGS ?=
+
+.PHONY: all deps build test run bench clean
+
+all: build
+
+deps:
+	@tools/deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR)
+
+test: build
+	@tools/test.sh
+
+run: build
+	@tools/run.sh
+
+bench: build
+	@bench/run.sh
+
+clean:
+	rm -rf $(BUILD_DIR) dist test-results playwright-report node_modules/.vite

@@ -1,0 +1,65 @@
+import { type ChildProcess, spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { createInterface } from 'node:readline';
+import { test as base } from '@playwright/test';
+
+const root = resolve(import.meta.dirname, '../..');
+const serviceBinary = join(root, 'build/service/tomewright-service');
+
+export interface StandInService {
+  /** Base address, e.g. http://127.0.0.1:40123 */
+  url: string;
+  dataDir: string;
+}
+
+/** Starts a fresh stand-in service with its own data directory on a free loopback port. */
+async function startService(): Promise<{ service: StandInService; child: ChildProcess }> {
+  const dataDir = mkdtempSync(join(tmpdir(), 'tomewright-e2e-'));
+  const child = spawn(
+    serviceBinary,
+    ['--listen', '127.0.0.1:0', '--data', dataDir, '--web-root', join(root, 'dist')],
+    { stdio: ['ignore', 'pipe', 'inherit'] },
+  );
+  const url = await new Promise<string>((resolveUrl, reject) => {
+    const timer = setTimeout(() => reject(new Error('the service did not start within 15 s')), 15_000);
+    child.once('exit', (code) => reject(new Error(`the service exited early with status ${code}`)));
+    const lines = createInterface({ input: child.stdout as NodeJS.ReadableStream });
+    lines.on('line', (line) => {
+      const match = /^listening on (http:\/\/\S+)$/.exec(line);
+      if (match?.[1]) {
+        clearTimeout(timer);
+        resolveUrl(match[1]);
+      }
+    });
+  });
+  return { service: { url, dataDir }, child };
+}
+
+async function stopService(child: ChildProcess, dataDir: string) {
+  if (child.exitCode === null) {
+    const exited = new Promise((done) => child.once('exit', done));
+    child.kill('SIGTERM');
+    await exited;
+  }
+  rmSync(dataDir, { recursive: true, force: true });
+}
+
+export const test = base.extend<object, { service: StandInService }>({
+  service: [
+    // biome-ignore lint/correctness/noEmptyPattern: Playwright reads the fixture's dependencies from this pattern.
+    async ({}, use) => {
+      const { service, child } = await startService();
+      try {
+        await use(service);
+      } finally {
+        await stopService(child, service.dataDir);
+      }
+    },
+    { scope: 'worker' },
+  ],
+  baseURL: async ({ service }, use) => use(service.url),
+});
+
+export { expect } from '@playwright/test';

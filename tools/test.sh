@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs every suite, prints each runner's own summary, and ends non-zero when any failed.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build}
+export CI=${CI:-}
+
+passed=()
+failed=()
+suite() {
+  local name=$1
+  shift
+  printf '\n=== %s\n' "$name"
+  if "$@"; then
+    passed+=("$name")
+  else
+    failed+=("$name")
+    printf '=== %s: FAILED\n' "$name"
+  fi
+}
+
+suite "client type check and lint" bash -c \
+  'npx --no-install tsc --noEmit -p tsconfig.json && npx --no-install biome check --error-on-warnings .'
+suite "native tests (CTest)" ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
+suite "client unit tests (Vitest)" npx --no-install vitest run
+suite "end-to-end tests (Playwright)" npx --no-install playwright test
+suite "desktop window tests" tests/shell/run.sh
+
+printf '\n=== summary\n'
+for s in "${passed[@]}"; do printf '  passed: %s\n' "$s"; done
+for s in "${failed[@]}"; do printf '  FAILED: %s\n' "$s"; done
+printf 'Suites: %d passed, %d failed\n' "${#passed[@]}" "${#failed[@]}"
+((${#failed[@]} == 0))

@@ -1,0 +1,27 @@
+import { defineConfig } from 'vite';
+import solid from 'vite-plugin-solid';
+
+// Region hosts are build settings; CMake passes them in through the environment.
+const euHost = process.env.TOMEWRIGHT_EU_HOST ?? '127.0.0.1:8765';
+const ruHost = process.env.TOMEWRIGHT_RU_HOST ?? '127.0.0.1:8766';
+const defaultHost = process.env.TOMEWRIGHT_DEFAULT_HOST ?? euHost;
+
+export default defineConfig({
+  root: 'client',
+  base: '/',
+  plugins: [solid()],
+  define: {
+    __TOMEWRIGHT_EU_HOST__: JSON.stringify(euHost),
+    __TOMEWRIGHT_RU_HOST__: JSON.stringify(ruHost),
+    __TOMEWRIGHT_DEFAULT_HOST__: JSON.stringify(defaultHost),
+  },
+  build: {
+    outDir: '../dist',
+    emptyOutDir: true,
+    // Every asset stays a file of its own: the shell embeds files, and inlined
+    // icons or fonts would bloat the main script that is decompressed on every start.
+    assetsInlineLimit: 0,
+    target: 'es2022',
+    reportCompressedSize: false,
+  },
+});
