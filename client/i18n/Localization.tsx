@@ -1,14 +1,21 @@
 import { createContext, createEffect, createSignal, type JSX, on, useContext } from 'solid-js';
-import { type DictionaryTree, type FlatDictionary, loadDictionary, translate } from './dictionary';
+import {
+  type DictionaryKey,
+  type DictionaryTree,
+  type FlatDictionary,
+  loadDictionary,
+  translate,
+} from './dictionary';
+import { dictionaryLocale } from './locales';
 
 export interface LocalizationValue {
   locale: () => string;
   dictionary: () => FlatDictionary | undefined;
   setLocale: (code: string) => void;
   /** Dictionary lookup; a missing key or a dictionary still loading reads as empty text. */
-  t: (key: string) => string;
+  t: (key: DictionaryKey) => string;
   /** Dictionary lookup that may yield a whole group. */
-  translate: (key: string) => string | DictionaryTree | undefined;
+  translate: (key: DictionaryKey) => string | DictionaryTree | undefined;
 }
 
 const LocalizationContext = createContext<LocalizationValue>();
@@ -23,7 +30,9 @@ export function LocalizationProvider(props: { locale?: string; children: JSX.Ele
       // locale that is no longer current is dropped, so quick switches cannot land out of order.
       loadDictionary(code).then(
         (loaded) => {
-          if (locale() === code) setDictionary(loaded);
+          if (locale() !== code) return;
+          setDictionary(loaded);
+          document.documentElement.lang = dictionaryLocale(code);
         },
         (error: unknown) => console.error('Loading the dictionary failed', error),
       );
@@ -33,7 +42,7 @@ export function LocalizationProvider(props: { locale?: string; children: JSX.Ele
   const value: LocalizationValue = {
     locale,
     dictionary,
-    setLocale,
+    setLocale: (code) => setLocale(code),
     translate: (key) => translate(dictionary(), key),
     t: (key) => {
       const text = translate(dictionary(), key);

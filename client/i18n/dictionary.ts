@@ -1,8 +1,23 @@
+import type { EnglishDictionary } from './locales/en';
 import { dictionaryLocale, type InterfaceLocale } from './locales';
 
 export interface DictionaryTree {
   readonly [key: string]: string | DictionaryTree;
 }
+
+/** The shape of a dictionary with its texts widened to plain strings: what every translation must fill. */
+export type DictionaryShape<T> = {
+  [K in keyof T]: T[K] extends string ? string : DictionaryShape<T[K]>;
+};
+
+type DottedPaths<T, Prefix extends string = ''> = {
+  [K in keyof T & string]: T[K] extends string
+    ? `${Prefix}${K}`
+    : `${Prefix}${K}` | DottedPaths<T[K], `${Prefix}${K}.`>;
+}[keyof T & string];
+
+/** Every key our own code may look up: a typo or a key missing from the dictionaries fails to compile. */
+export type DictionaryKey = DottedPaths<EnglishDictionary> | 'character.customSpellAbility';
 
 /** Every string and every group of a dictionary, reachable under the dotted path of its keys. */
 export type FlatDictionary = ReadonlyMap<string, string | DictionaryTree>;

@@ -18,3 +18,16 @@ export function dictionaryLocale(code: string): InterfaceLocale {
   const base = baseLocale(code);
   return (interfaceLocales as readonly string[]).includes(base) ? (base as InterfaceLocale) : 'en';
 }
+
+/**
+ * The locale a game system's screens use: the user's variant for that system when it
+ * refines the current locale ("ru-DHM" while the locale is "ru"), else the current locale.
+ */
+export function systemLocale(
+  locale: string,
+  providerLocales: Readonly<Record<string, string>> | undefined,
+  provider: string,
+): string {
+  const variant = providerLocales?.[provider];
+  return variant?.startsWith(`${locale}-`) ? variant : locale;
+}
