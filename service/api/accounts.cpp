@@ -1,0 +1,174 @@
+// Sign-up, sign-in and the signed-in user's facts.
+#include <nlohmann/json.hpp>
+
+#include "api/authentication.h"
+#include "api/json_body.h"
+#include "api/routes.h"
+#include "crypto/passwords.h"
+#include "crypto/tokens.h"
+#include "http/reply.h"
+#include "store/access_tokens.h"
+#include "store/connection_pool.h"
+#include "store/users.h"
+#include "text/case_fold.h"
+#include "text/utf8.h"
+
+namespace tomewright::api {
+namespace {
+
+using nlohmann::json;
+using i18n::Message;
+
+constexpr std::size_t k_max_username = 50;
+constexpr std::size_t k_min_password = 10;
+// argon2 would take any length; a cap keeps the request cheap to refuse.
+constexpr std::size_t k_max_password = 256;
+// The platform only labels a token (which device signed in); longer or odd
+// values are not worth keeping.
+constexpr std::size_t k_max_platform = 32;
+
+struct Credentials {
+  std::string username;  // trimmed
+  std::string password;
+  std::optional<std::string> confirmation;
+  std::optional<std::string> platform;
+};
+
+// Reads {"user": {...}, "platform": ...}; a 400 reply for a body of the wrong shape.
+Result<Credentials, http::Response> read_credentials(const http::Request& request, bool with_confirmation) {
+  using R = Result<Credentials, http::Response>;
+  auto body = parse_object_body(request);
+  if (!body) return R::fail(body.error());
+  MemberReader reader(request.locale);
+  const json* user = reader.object(&*body, "user", "user");
+  auto username = reader.string(user, "username", "user.username");
+  auto password = reader.string(user, "password", "user.password");
+  std::optional<std::string> confirmation;
+  if (with_confirmation) confirmation = reader.string(user, "password_confirmation", "user.password_confirmation");
+  auto platform = reader.optional_string(&*body, "platform", "platform");
+  if (!reader.ok()) return R::fail(reader.failure());
+
+  Credentials credentials;
+  credentials.username = std::string(text::trim_ascii(*username));
+  credentials.password = std::move(*password);
+  credentials.confirmation = std::move(confirmation);
+  if (platform && !platform->empty() && platform->size() <= k_max_platform &&
+      !text::has_disallowed_name_characters(*platform)) {
+    credentials.platform = std::move(platform);
+  }
+  return R::ok(std::move(credentials));
+}
+
+std::vector<std::string> signup_problems(const Credentials& c, i18n::Locale locale) {
+  std::vector<std::string> problems;
+  auto add = [&](Message m) { problems.push_back(i18n::message_text(m, locale)); };
+  // JSON strings are valid UTF-8 by the time they get here.
+  std::size_t name_length = text::code_point_count(c.username).value_or(0);
+  if (name_length == 0) {
+    add(Message::username_blank);
+  } else if (name_length > k_max_username) {
+    add(Message::username_too_long);
+  } else if (text::has_disallowed_name_characters(c.username)) {
+    add(Message::username_invalid_characters);
+  }
+  std::size_t password_length = text::code_point_count(c.password).value_or(0);
+  if (password_length < k_min_password) add(Message::password_too_short);
+  if (password_length > k_max_password) add(Message::password_too_long);
+  if (c.confirmation != c.password) add(Message::password_confirmation_mismatch);
+  return problems;
+}
+
+http::Response session_reply(unsigned status, const store::User& user, const std::string& token) {
+  return http::json_reply(status, {{"access_token", token},
+                                   {"locale", user.locale},
+                                   {"username", user.username},
+                                   {"admin", user.admin},
+                                   {"color_schema", user.color_schema}});
+}
+
+http::Response signup(Context& context, http::Request& request) {
+  auto credentials = read_credentials(request, true);
+  if (!credentials) return credentials.error();
+  auto problems = signup_problems(*credentials, request.locale);
+  if (!problems.empty()) return http::errors_reply(422, std::move(problems));
+
+  store::NewUser fresh;
+  fresh.username = credentials->username;
+  fresh.username_key = text::fold_case(credentials->username);
+  // The person signing up reads the language their system asks for.
+  fresh.locale = std::string(i18n::locale_code(request.locale));
+
+  auto taken = [&] { return http::errors_reply(422, Message::username_taken, request.locale); };
+  {
+    // Cheap early answer for a taken name; the unique index below decides.
+    auto db = context.store.acquire();
+    if (store::find_user_by_key(*db, fresh.username_key)) return taken();
+  }
+
+  // Hash without holding a connection: it is the slow part.
+  auto hash = crypto::hash_password(credentials->password);
+  if (!hash) return http::errors_reply(503, Message::internal_error, request.locale);
+  fresh.password_hash = std::move(*hash);
+
+  const std::string token = crypto::generate_access_token();
+  auto db = context.store.acquire();
+  try {
+    store::Transaction tx(*db);
+    std::int64_t id = store::insert_user(*db, fresh);
+    store::insert_access_token(*db, id, crypto::token_digest(token), credentials->platform);
+    tx.commit();
+    auto user = store::find_user_by_id(*db, id);
+    if (!user) return http::errors_reply(500, Message::internal_error, request.locale);
+    return session_reply(201, *user, token);
+  } catch (const store::StoreError& e) {
+    if (e.is_unique_violation()) return taken();
+    throw;
+  }
+}
+
+http::Response signin(Context& context, http::Request& request) {
+  auto credentials = read_credentials(request, false);
+  if (!credentials) return credentials.error();
+  // One message whatever went wrong, and in the request's language rather
+  // than the account's: neither may tell whether the user name exists.
+  auto wrong = [&] { return http::errors_reply(422, Message::wrong_credentials, request.locale); };
+
+  std::optional<store::User> user;
+  {
+    auto db = context.store.acquire();
+    user = store::find_user_by_key(*db, text::fold_case(credentials->username));
+  }
+  if (!user) {
+    crypto::spend_verification_time(credentials->password);
+    return wrong();
+  }
+  if (!crypto::verify_password(user->password_hash, credentials->password)) return wrong();
+
+  const std::string token = crypto::generate_access_token();
+  auto db = context.store.acquire();
+  store::insert_access_token(*db, user->id, crypto::token_digest(token), credentials->platform);
+  return session_reply(200, *user, token);
+}
+
+http::Response user_info(Context& context, http::Request& request) {
+  auto user = authenticate(context, request);
+  if (!user) return user.error();
+  return http::json_reply(200, {{"username", user->username},
+                                {"locale", user->locale},
+                                {"admin", user->admin},
+                                {"color_schema", user->color_schema},
+                                {"provider_locales", json::object()},
+                                {"identities", json::array()},
+                                {"oauth_links", json::object()},
+                                {"oauth_credentials", json::object()}});
+}
+
+}  // namespace
+
+void register_account_routes(http::Router& router, Context& context) {
+  router.add("POST", "/frontend/signup.json", [&context](http::Request& r) { return signup(context, r); });
+  router.add("POST", "/frontend/signin.json", [&context](http::Request& r) { return signin(context, r); });
+  router.add("GET", "/frontend/users/info.json", [&context](http::Request& r) { return user_info(context, r); });
+}
+
+}  // namespace tomewright::api

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tomewright::store {
+class ConnectionPool;
+}
+
+namespace tomewright::api {
+
+// What the endpoint handlers share. Grows with the areas (catalogues, the
+// campaign channel...).
+struct Context {
+  store::ConnectionPool& store;
+};
+
+}  // namespace tomewright::api

@@ -1,0 +1,10 @@
+#include "api/routes.h"
+
+namespace tomewright::api {
+
+void register_routes(http::Router& router, Context& context) {
+  register_account_routes(router, context);
+  register_notification_routes(router, context);
+}
+
+}  // namespace tomewright::api

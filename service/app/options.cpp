@@ -1,0 +1,87 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace tomewright::app {
+
+const char* const k_usage =
+    "usage: tomewright-service --listen HOST:PORT --data DIR [--web-root DIR] [--demo]\n"
+    "  --listen HOST:PORT  address to listen on; port 0 picks a free one ([::1]:PORT for IPv6)\n"
+    "  --data DIR          data directory (created if missing), holds tomewright.sqlite3\n"
+    "  --web-root DIR      serve the client build from DIR\n"
+    "  --demo              create the demo account\n";
+
+namespace {
+
+using R = Result<Options, std::string>;
+
+Result<std::pair<std::string, std::uint16_t>, std::string> parse_listen(const std::string& value) {
+  using L = Result<std::pair<std::string, std::uint16_t>, std::string>;
+  auto colon = value.rfind(':');
+  if (colon == std::string::npos) return L::fail("--listen wants HOST:PORT, got '" + value + "'");
+  std::string host = value.substr(0, colon);
+  std::string port_text = value.substr(colon + 1);
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+    host = host.substr(1, host.size() - 2);
+  } else if (host.find(':') != std::string::npos) {
+    return L::fail("--listen: write an IPv6 address in brackets, as [::1]:8765");
+  }
+  if (host.empty()) return L::fail("--listen: the host is missing in '" + value + "'");
+  unsigned port = 0;
+  auto [end, ec] = std::from_chars(port_text.data(), port_text.data() + port_text.size(), port);
+  if (port_text.empty() || ec != std::errc() || end != port_text.data() + port_text.size() || port > 65535) {
+    return L::fail("--listen: '" + port_text + "' is not a port number (0-65535)");
+  }
+  return L::ok({host, static_cast<std::uint16_t>(port)});
+}
+
+}  // namespace
+
+R parse_options(const std::vector<std::string>& args) {
+  Options options;
+  bool have_listen = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> inline_value;
+    if (auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+      inline_value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    auto value = [&]() -> std::optional<std::string> {
+      if (inline_value) return inline_value;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+
+    if (name == "--help" || name == "-h") {
+      options.help = true;
+    } else if (name == "--demo") {
+      if (inline_value) return R::fail("--demo takes no value");
+      options.demo = true;
+    } else if (name == "--listen") {
+      auto v = value();
+      if (!v) return R::fail("--listen needs a value");
+      auto listen = parse_listen(*v);
+      if (!listen) return R::fail(listen.error());
+      options.host = listen->first;
+      options.port = listen->second;
+      have_listen = true;
+    } else if (name == "--data") {
+      auto v = value();
+      if (!v || v->empty()) return R::fail("--data needs a directory");
+      options.data_dir = *v;
+    } else if (name == "--web-root") {
+      auto v = value();
+      if (!v || v->empty()) return R::fail("--web-root needs a directory");
+      options.web_root = *v;
+    } else {
+      return R::fail("unknown option '" + args[i] + "'");
+    }
+  }
+  if (options.help) return R::ok(options);
+  if (!have_listen) return R::fail("--listen HOST:PORT is required");
+  if (options.data_dir.empty()) return R::fail("--data DIR is required");
+  return R::ok(options);
+}
+
+}  // namespace tomewright::app

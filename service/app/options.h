@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "result.h"
+
+namespace tomewright::app {
+
+struct Options {
+  std::string host;
+  std::uint16_t port = 0;
+  std::filesystem::path data_dir;
+  std::optional<std::filesystem::path> web_root;
+  bool demo = false;
+  bool help = false;
+};
+
+// argv without the program name. The error text is meant for stderr.
+Result<Options, std::string> parse_options(const std::vector<std::string>& args);
+
+extern const char* const k_usage;
+
+}  // namespace tomewright::app

@@ -1,0 +1,84 @@
+#include "app/service.h"
+
+#include <system_error>
+
+#include "api/context.h"
+#include "api/routes.h"
+#include "crypto/passwords.h"
+#include "http/dispatcher.h"
+#include "http/router.h"
+#include "http/server.h"
+#include "store/connection_pool.h"
+#include "store/migrations.h"
+
+namespace tomewright::app {
+namespace {
+
+// Four workers, of which password hashing may take at most two (see
+// crypto/passwords.cpp): sign-ins in bulk cannot starve the other requests.
+constexpr std::size_t k_worker_threads = 4;
+constexpr const char* k_database_file = "tomewright.sqlite3";
+
+http::ServerOptions server_options(const ServiceConfig& config) {
+  http::ServerOptions options;
+  options.host = config.host;
+  options.port = config.port;
+  options.worker_threads = k_worker_threads;
+  return options;
+}
+
+}  // namespace
+
+struct Service::Parts {
+  Parts(const ServiceConfig& config, std::optional<http::StaticFiles> static_files)
+      : pool(config.data_dir / k_database_file, k_worker_threads),
+        api{pool},
+        dispatcher(router, std::move(static_files)),
+        server(server_options(config), [this](http::Request& request) { return dispatcher.handle(request); }) {
+    api::register_routes(router, api);
+  }
+
+  // Declared in the order they are needed; the server goes first on the way down.
+  store::ConnectionPool pool;
+  api::Context api;
+  http::Router router;
+  http::Dispatcher dispatcher;
+  http::Server server;
+};
+
+Result<std::unique_ptr<Service>, std::string> Service::create(const ServiceConfig& config) {
+  using R = Result<std::unique_ptr<Service>, std::string>;
+  if (!crypto::initialize_crypto()) return R::fail("libsodium could not be initialised");
+
+  std::error_code ec;
+  std::filesystem::create_directories(config.data_dir, ec);
+  if (ec) return R::fail("cannot create the data directory " + config.data_dir.string() + ": " + ec.message());
+
+  std::optional<http::StaticFiles> static_files;
+  if (config.web_root) {
+    auto opened = http::StaticFiles::open(*config.web_root);
+    if (!opened) return R::fail("--web-root " + opened.error());
+    static_files = std::move(*opened);
+  }
+
+  try {
+    auto parts = std::make_unique<Parts>(config, std::move(static_files));
+    auto lease = parts->pool.acquire();
+    store::migrate(*lease);
+    return R::ok(std::unique_ptr<Service>(new Service(std::move(parts))));
+  } catch (const std::exception& e) {
+    return R::fail(std::string("database: ") + e.what());
+  }
+}
+
+Service::Service(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}
+
+Service::~Service() { stop(); }
+
+Result<std::uint16_t, std::string> Service::start() { return m_parts->server.start(); }
+
+void Service::stop() { m_parts->server.stop(); }
+
+store::ConnectionPool& Service::store() { return m_parts->pool; }
+
+}  // namespace tomewright::app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "result.h"
+
+namespace tomewright::store {
+class ConnectionPool;
+}
+
+namespace tomewright::app {
+
+struct ServiceConfig {
+  std::string host = "127.0.0.1";
+  std::uint16_t port = 0;
+  std::filesystem::path data_dir;
+  std::optional<std::filesystem::path> web_root;
+};
+
+// The whole service: the store, the API routes, the client build and the HTTP
+// server, wired together. main() and the tests both run it.
+class Service {
+public:
+  // Creates the data directory, opens and migrates the database, checks the
+  // web root. Nothing listens yet.
+  static Result<std::unique_ptr<Service>, std::string> create(const ServiceConfig& config);
+  ~Service();
+
+  Result<std::uint16_t, std::string> start();
+  // Lets requests in flight finish, then closes every connection.
+  void stop();
+
+  store::ConnectionPool& store();
+
+private:
+  struct Parts;
+  explicit Service(std::unique_ptr<Parts> parts);
+  std::unique_ptr<Parts> m_parts;
+};
+
+}  // namespace tomewright::app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "http/server.h"
+
+namespace tomewright::http {
+
+class SessionHandle {
+public:
+  virtual ~SessionHandle() = default;
+  // Closes the connection if it is waiting for a request; one that is being
+  // answered finishes its reply and then closes.
+  virtual void stop_if_idle() = 0;
+};
+
+// What every connection shares with the server. Held by shared_ptr so that a
+// connection finishing late never outlives it.
+struct SessionContext {
+  SessionContext(RequestHandler h, boost::asio::thread_pool& w, ServerLimits l)
+      : handler(std::move(h)), workers(w), limits(l) {}
+
+  RequestHandler handler;
+  boost::asio::thread_pool& workers;
+  ServerLimits limits;
+  std::atomic<bool> stopping{false};
+  std::atomic<std::size_t> active{0};
+
+  std::mutex mutex;
+  std::uint64_t next_id = 0;
+  std::unordered_map<std::uint64_t, std::weak_ptr<SessionHandle>> sessions;
+};
+
+void start_session(boost::asio::ip::tcp::socket socket, const std::shared_ptr<SessionContext>& context);
+
+}  // namespace tomewright::http

@@ -1,0 +1,56 @@
+#include <pthread.h>
+#include <signal.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/service.h"
+
+using namespace tomewright;
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto options = app::parse_options(args);
+  if (!options) {
+    std::cerr << "tomewright-service: " << options.error() << "\n\n" << app::k_usage;
+    return 2;
+  }
+  if (options->help) {
+    std::cout << app::k_usage;
+    return 0;
+  }
+
+  // Block the stop signals before any thread starts so that every thread
+  // inherits the mask and only the sigwait below ever sees them.
+  sigset_t stop_signals;
+  sigemptyset(&stop_signals);
+  sigaddset(&stop_signals, SIGTERM);
+  sigaddset(&stop_signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+
+  auto service = app::Service::create(app::ServiceConfig{
+      .host = options->host, .port = options->port, .data_dir = options->data_dir, .web_root = options->web_root});
+  if (!service) {
+    std::cerr << "tomewright-service: " << service.error() << '\n';
+    return 1;
+  }
+  auto port = (*service)->start();
+  if (!port) {
+    std::cerr << "tomewright-service: " << port.error() << '\n';
+    return 1;
+  }
+
+  std::string shown_host = options->host.find(':') != std::string::npos ? "[" + options->host + "]" : options->host;
+  // Scripts and test fixtures wait for exactly this line.
+  std::cout << "listening on http://" << shown_host << ':' << *port << std::endl;
+
+  int received = 0;
+  sigwait(&stop_signals, &received);
+  std::cerr << "tomewright-service: stopping\n";
+  (*service)->stop();
+  service->reset();
+  return 0;
+}
