@@ -1,0 +1,24 @@
+#pragma once
+
+// The one entry into the GTK / WebKitGTK layer. No GTK type appears here, so
+// the start-up code stays free of toolkit headers.
+
+#include <optional>
+
+#include "app/configuration.hpp"
+#include "app/launch_options.hpp"
+#include "services/service_registry.hpp"
+
+namespace tomewright::platform::gtk {
+
+enum class RunError {
+    no_display,
+    web_view_failed,
+};
+
+// Opens the main window, loads its start page and runs the event loop until
+// the window is closed. nullopt after a normal close.
+std::optional<RunError> run_main_window(const app::AppConfiguration& config, const app::LaunchOptions& launch,
+                                        services::ServiceRegistry& services, int& argc, char**& argv);
+
+}  // namespace tomewright::platform::gtk

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/embedder/source_files.hpp"
+#include "fixture_files.hpp"
+
+namespace tomewright::embedder {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::k_fixture_dist;
+using testing::read_file;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "tomewright-embed-XXXXXX").string();
+        m_path = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+int run_embedder(const std::vector<std::string>& arguments) {
+    std::string command = "'" TOMEWRIGHT_EMBED_TOOL "'";
+    for (const auto& argument : arguments) {
+        command += " '" + argument + "'";
+    }
+    command += " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void write_file(const fs::path& file, const std::string& content) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+std::vector<std::string> manifest_lines(const fs::path& manifest) {
+    std::istringstream in(read_file(manifest));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(Embedder, SameInputGivesIdenticalOutputWhateverTheFileOrder) {
+    // The same files created in opposite orders, so directory listing order differs.
+    const std::vector<std::pair<std::string, std::string>> files{
+        {"index.html", "<!doctype html>"}, {"assets/b.js", "b"}, {"assets/a.js", "a"}, {"Z.txt", "z"},
+        {"assets/sub/c.css", "c{}"}};
+    TempDir first, second, out;
+    for (const auto& [name, content] : files) write_file(first.path() / name, content);
+    for (auto it = files.rbegin(); it != files.rend(); ++it) write_file(second.path() / it->first, it->second);
+
+    const auto run = [&](const fs::path& input, const std::string& tag) {
+        return run_embedder({"--input", input.string(), "--output", (out.path() / (tag + ".cpp")).string(),
+                             "--manifest", (out.path() / (tag + ".tsv")).string(), "--function", "table"});
+    };
+    ASSERT_EQ(run(first.path(), "one"), 0);
+    ASSERT_EQ(run(first.path(), "again"), 0);
+    ASSERT_EQ(run(second.path(), "two"), 0);
+
+    const auto source = read_file(out.path() / "one.cpp");
+    ASSERT_FALSE(source.empty());
+    EXPECT_EQ(read_file(out.path() / "again.cpp"), source);
+    EXPECT_EQ(read_file(out.path() / "two.cpp"), source);
+    EXPECT_EQ(read_file(out.path() / "two.tsv"), read_file(out.path() / "one.tsv"));
+
+    // Bytewise order: upper case before lower case, a folder's files together.
+    std::vector<std::string> paths_and_served;
+    for (const auto& line : manifest_lines(out.path() / "one.tsv")) {
+        paths_and_served.push_back(line.substr(0, line.find('\t')) + " " + line.substr(line.rfind('\t') + 1));
+    }
+    EXPECT_EQ(paths_and_served, (std::vector<std::string>{"path served", "/Z.txt 1", "/assets/a.js 1", "/assets/b.js 1",
+                                                          "/assets/sub/c.css 3", "/index.html 15"}));
+}
+
+TEST(Embedder, FixtureManifestListsEveryFileSortedWithItsServedSize) {
+    const auto lines = manifest_lines(TOMEWRIGHT_FIXTURE_MANIFEST);
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(lines.front(), "path\tstored\tserved");
+
+    std::vector<std::string> listed;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::istringstream row(lines[i]);
+        std::string path, stored, served;
+        ASSERT_TRUE(std::getline(row, path, '\t') && std::getline(row, stored, '\t') && std::getline(row, served));
+        EXPECT_EQ(std::stoull(served), fs::file_size(k_fixture_dist / path.substr(1))) << path;
+        EXPECT_GT(std::stoull(stored), 0u) << path;
+        listed.push_back(path);
+    }
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+
+    std::vector<std::string> on_disk;
+    for (const auto& entry : fs::recursive_directory_iterator(k_fixture_dist)) {
+        if (entry.is_regular_file()) on_disk.push_back("/" + entry.path().lexically_relative(k_fixture_dist).string());
+    }
+    std::sort(on_disk.begin(), on_disk.end());
+    EXPECT_EQ(listed, on_disk);
+}
+
+TEST(Embedder, RefusesBadInvocationsAndInputs) {
+    TempDir empty, out;
+    const auto output = (out.path() / "t.cpp").string();
+    EXPECT_NE(run_embedder({"--input", (empty.path() / "missing").string(), "--output", output, "--function", "t"}), 0);
+    EXPECT_NE(run_embedder({"--input", empty.path().string(), "--output", output, "--function", "t"}), 0);
+    EXPECT_NE(run_embedder({"--input", k_fixture_dist.string(), "--output", output, "--function", "t", "--file",
+                            "no-such-file.js"}),
+              0);
+    EXPECT_NE(run_embedder({"--input", k_fixture_dist.string(), "--output", output, "--function", "not an identifier"}),
+              0);
+    EXPECT_NE(run_embedder({"--input", k_fixture_dist.string(), "--output"}), 0);
+    EXPECT_NE(run_embedder({"--input", k_fixture_dist.string(), "--output", output, "--function", "t", "--bogus", "x"}),
+              0);
+    EXPECT_FALSE(fs::exists(output));
+}
+
+TEST(Embedder, SelectsOnlyTheNamedFiles) {
+    auto only = read_source_files(k_fixture_dist, {"index.html", "assets/en-D2xqKmFX.js"});
+    ASSERT_TRUE(only.has_value());
+    ASSERT_EQ(only.value().size(), 2u);
+    EXPECT_EQ(only.value()[0].path, "/assets/en-D2xqKmFX.js");
+    EXPECT_EQ(only.value()[1].path, "/index.html");
+    EXPECT_FALSE(read_source_files(k_fixture_dist, {"../CMakeLists.txt"}).has_value());
+}
+
+TEST(Embedder, RefusesFileNamesThatWouldBreakTheManifest) {
+    TempDir dir;
+    write_file(dir.path() / "bad\tname.js", "x");
+    auto read = read_source_files(dir.path(), {});
+    ASSERT_FALSE(read.has_value());
+    EXPECT_NE(read.error().find("control character"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tomewright::embedder

@@ -1,0 +1,3 @@
+const dictionaries = { en: () => import("./en-D2xqKmFX.js") };
+document.getElementById("root").textContent = "fixture";
+export { dictionaries };
