@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs the shell window tests: starts Xvfb (a free display), openbox and
+# WebKitWebDriver (a free port), runs `node --test tests/shell/`, and stops
+# only the processes it started. Needs build/shell/tomewright.
+set -euo pipefail
+exec </dev/null
+
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+cd "$root"
+build_dir="${BUILD_DIR:-build}"
+binary="$root/$build_dir/shell/tomewright"
+if [[ ! -x "$binary" ]]; then
+  echo "tests/shell/run.sh: $binary is missing; build the tomewright target first" >&2
+  exit 1
+fi
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/tomewright-shell-tests.XXXXXX")"
+pids=()
+cleanup() {
+  local pid
+  # The shell itself, if a failed test left it running under the driver.
+  if [[ -s "$work/exit-status.pid" ]]; then pids+=("$(cat "$work/exit-status.pid")"); fi
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    pid="${pids[i]}"
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${pids[@]}"; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# An aborting shell (the no-display case) must not leave core files around.
+ulimit -c 0
+
+wait_until() {  # wait_until SECONDS WHAT COMMAND...
+  local seconds="$1" what="$2"
+  shift 2
+  for _ in $(seq $((seconds * 10))); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  echo "tests/shell/run.sh: timed out waiting for $what" >&2
+  return 1
+}
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_until 20 "Xvfb" test -s "$work/display"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_until 20 "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+
+port="$(node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })')"
+export TOMEWRIGHT_BINARY="$binary"
+export TOMEWRIGHT_LAUNCHER="$root/tests/shell/launch-shell.sh"
+export TOMEWRIGHT_EXIT_STATUS_FILE="$work/exit-status"
+export TOMEWRIGHT_WEBDRIVER_URL="http://127.0.0.1:$port"
+/usr/bin/WebKitWebDriver --port="$port" >"$work/webdriver.log" 2>&1 &
+pids+=($!)
+wait_until 20 "WebKitWebDriver" node -e \
+  'fetch(process.argv[1] + "/status", { signal: AbortSignal.timeout(1000) }).then((r) => process.exit(r.ok ? 0 : 1), () => process.exit(1))' \
+  "$TOMEWRIGHT_WEBDRIVER_URL"
+
+status=0
+node --test tests/shell/ || status=$?
+if ((status != 0)); then
+  echo "--- WebKitWebDriver log ---" >&2
+  tail -n 40 "$work/webdriver.log" >&2 || true
+fi
+exit "$status"
