@@ -1,0 +1,92 @@
+#include "service_fixture.h"
+
+namespace tomewright::testing {
+namespace {
+
+using BadRequestsTest = ServiceTest;
+
+struct BodyCase {
+  const char* name;
+  std::string body;
+};
+
+std::string nested_arrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_F(BadRequestsTest, MalformedBodiesGetErrorsNotCrashes) {
+  const std::vector<BodyCase> cases = {
+      {"empty body", ""},
+      {"malformed JSON", R"({"user": {"username": "a", )"},
+      {"trailing garbage", R"({"user": {}} x)"},
+      {"array body", R"([{"user": {}}])"},
+      {"string body", R"("user")"},
+      {"null body", "null"},
+      {"user is an array", R"({"user": ["a", "b"], "platform": null})"},
+      {"user is a string", R"({"user": "alice", "platform": null})"},
+      {"user missing", R"({"platform": null})"},
+      {"username a number", R"({"user": {"username": 5, "password": "0123456789", "password_confirmation": "0123456789"}})"},
+      {"password null", R"({"user": {"username": "a", "password": null, "password_confirmation": null}})"},
+      {"password missing", R"({"user": {"username": "a", "password_confirmation": "0123456789"}})"},
+      {"confirmation an object", R"({"user": {"username": "a", "password": "0123456789", "password_confirmation": {}}})"},
+      {"platform a number", R"({"user": {"username": "a", "password": "0123456789", "password_confirmation": "0123456789"}, "platform": 7})"},
+      {"invalid UTF-8", "{\"user\": {\"username\": \"\xff\xfe\", \"password\": \"0123456789\", \"password_confirmation\": \"0123456789\"}}"},
+      {"lone surrogate escape", R"({"user": {"username": "\ud800", "password": "0123456789", "password_confirmation": "0123456789"}})"},
+      {"nesting bomb", R"({"user": )" + nested_arrays(100000) + "}"},
+  };
+  for (const char* endpoint : {"/frontend/signup.json", "/frontend/signin.json"}) {
+    for (const auto& c : cases) {
+      HttpReply reply = post(endpoint, c.body);
+      EXPECT_TRUE(reply.status == 400u || reply.status == 422u) << endpoint << ", " << c.name << ": " << reply.status;
+      EXPECT_FALSE(reply.errors().empty()) << endpoint << ", " << c.name << ": " << reply.body;
+      EXPECT_EQ(reply.header("content-type"), "application/json; charset=utf-8") << c.name;
+    }
+  }
+  // And it still works afterwards.
+  EXPECT_EQ(sign_up("survivor", "0123456789").status, 201u);
+}
+
+TEST_F(BadRequestsTest, ShapeErrorsNameTheMember) {
+  HttpReply reply = post("/frontend/signup.json", R"({"user": {"username": 5, "password": "0123456789"}})");
+  EXPECT_EQ(reply.status, 400u);
+  EXPECT_EQ(reply.errors(), (std::vector<std::string>{"Field user.username has a wrong type",
+                                                      "Missing field: user.password_confirmation"}));
+  HttpReply spanish = post("/frontend/signin.json", "[]", {{"Accept-Language", "es"}});
+  EXPECT_EQ(spanish.errors(), std::vector<std::string>{"El cuerpo de la solicitud debe ser un objeto JSON"});
+}
+
+TEST_F(BadRequestsTest, OversizedBodyGets413AndTheServiceGoesOn) {
+  std::string big = R"({"user": {"username": ")" + std::string(2 * 1024 * 1024, 'a') + R"("}})";
+  HttpReply reply = post("/frontend/signup.json", big);
+  EXPECT_EQ(reply.status, 413u);
+  EXPECT_EQ(reply.errors(), std::vector<std::string>{"The request is too large"});
+  EXPECT_EQ(reply.header("content-type"), "application/json; charset=utf-8");
+  // Chunked, so the size is only known while reading.
+  std::string chunked = "POST /frontend/signin.json HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (int i = 0; i < 40; ++i) chunked += "10000\r\n" + std::string(0x10000, 'b') + "\r\n";
+  EXPECT_EQ(raw_status(send_raw(m_port, chunked)), 413u);
+  EXPECT_EQ(sign_up("after", "0123456789").status, 201u);
+}
+
+TEST_F(BadRequestsTest, GarbageAndOversizedHeadersAreRefused) {
+  EXPECT_EQ(raw_status(send_raw(m_port, "THIS IS NOT HTTP\r\n\r\n")), 400u);
+  EXPECT_EQ(raw_status(send_raw(m_port, "GET / HTTP/1.1\r\nHost: x\r\nBad Header\r\n\r\n")), 400u);
+  std::string huge = "GET /frontend/users/info.json HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(64 * 1024, 'h') +
+                     "\r\n\r\n";
+  EXPECT_EQ(raw_status(send_raw(m_port, huge)), 431u);
+  EXPECT_EQ(get("/frontend/users/info.json").status, 401u);
+}
+
+TEST_F(BadRequestsTest, UnknownPathsAndWrongMethods) {
+  HttpReply missing = get("/frontend/nothing/here.json?platform=web&version=0.4.36");
+  EXPECT_EQ(missing.status, 404u);
+  EXPECT_EQ(missing.json(), nlohmann::json::parse(R"({"errors_list":["Not found"]})"));
+  EXPECT_EQ(get("/frontend/nothing.json", {{"Accept-Language", "ru"}}).errors(), std::vector<std::string>{"Не найдено"});
+
+  HttpReply wrong_method = get("/frontend/signin.json?platform=web&version=0.4.36");
+  EXPECT_EQ(wrong_method.status, 405u);
+  EXPECT_EQ(wrong_method.errors(), std::vector<std::string>{"Method not allowed"});
+  EXPECT_EQ(wrong_method.header("allow"), "POST, OPTIONS");
+  EXPECT_EQ(post("/frontend/users/info.json", "{}").status, 405u);
+}
+
+}  // namespace
+}  // namespace tomewright::testing
