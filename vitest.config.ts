@@ -12,5 +12,6 @@ export default defineConfig({
     environment: 'jsdom',
     include: ['client/**/*.test.{ts,tsx}'],
     restoreMocks: true,
+    setupFiles: ['client/testing/setup.ts'],
   },
 });

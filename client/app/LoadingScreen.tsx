@@ -2,5 +2,9 @@ import { useLocalization } from '../i18n/Localization';
 
 export function LoadingScreen() {
   const { t } = useLocalization();
-  return <div class="loading-screen">{t('loading')}</div>;
+  return (
+    <main class="loading-screen" aria-busy="true">
+      {t('loading')}
+    </main>
+  );
 }

@@ -32,7 +32,13 @@ function withShell(settings: Record<string, string> = {}, platform = 'macos') {
 
 describe('addresses', () => {
   it.each([
-    ['browser, plain path', false, {}, '/frontend/characters.json', '/frontend/characters.json?platform=web&version=0.4.36'],
+    [
+      'browser, plain path',
+      false,
+      {},
+      '/frontend/characters.json',
+      '/frontend/characters.json?platform=web&version=0.4.36',
+    ],
     [
       'browser, path with a query',
       false,
@@ -90,7 +96,11 @@ describe('replies', () => {
   it.each([
     ['a 401 reply', () => jsonResponse({ errors_list: ['Forbidden'] }, 401), { status: 401, ...failure }],
     ['a 401 reply without a body', () => new Response('', { status: 401 }), { status: 401, ...failure }],
-    ['a 422 reply with its own messages', () => jsonResponse({ errors_list: ['Name is taken'] }, 422), { errors_list: ['Name is taken'] }],
+    [
+      'a 422 reply with its own messages',
+      () => jsonResponse({ errors_list: ['Name is taken'] }, 422),
+      { errors_list: ['Name is taken'] },
+    ],
     ['a 500 reply that is not JSON', () => new Response('<h1>oops</h1>', { status: 500 }), failure],
     ['a JSON reply that is not an object', () => jsonResponse([1, 2]), failure],
     ['a network failure', () => Promise.reject(new TypeError('Failed to fetch')), failure],

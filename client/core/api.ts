@@ -25,7 +25,11 @@ export interface RequestOptions {
   body?: string | FormData;
 }
 
-export function jsonRequestOptions(method: HttpMethod, token: string | null | undefined, body?: unknown): RequestOptions {
+export function jsonRequestOptions(
+  method: HttpMethod,
+  token: string | null | undefined,
+  body?: unknown,
+): RequestOptions {
   const options: RequestOptions = {
     method,
     headers: { 'Content-Type': 'application/json', Authorization: `Bearer ${token ?? null}` },
@@ -47,7 +51,11 @@ export function isSuccessReply(reply: Reply): boolean {
   return !('error' in reply) && !('errors_list' in reply);
 }
 
-export function handleReply<R extends Reply>(reply: R, onSuccess: (reply: R) => void, onFailure?: (reply: R) => void) {
+export function handleReply<R extends Reply>(
+  reply: R,
+  onSuccess: (reply: R) => void,
+  onFailure?: (reply: R) => void,
+) {
   if (isSuccessReply(reply)) onSuccess(reply);
   else onFailure?.(reply);
 }
@@ -75,7 +83,10 @@ export async function serviceAddress(path: string): Promise<string> {
 }
 
 /** Sends one request and resolves to the reply object; it never rejects. */
-export async function serviceRequest<R extends Reply = Reply>(path: string, options: RequestOptions): Promise<R | FailureReply> {
+export async function serviceRequest<R extends Reply = Reply>(
+  path: string,
+  options: RequestOptions,
+): Promise<R | FailureReply> {
   try {
     const response = await fetch(await serviceAddress(path), options);
     if (response.status === 401) return failureReply(401);

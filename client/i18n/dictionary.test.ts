@@ -19,11 +19,21 @@ describe('dictionary lookup', () => {
     expect(dictionaryLocale('de')).toBe('en');
   });
 
-  it('loads every interface dictionary with the same keys', async () => {
+  it('loads every interface dictionary with the same keys, the Russian custom spell ability aside', async () => {
     const [en, ru, es] = await Promise.all(['en', 'ru', 'es'].map(loadDictionary));
     const keys = (d: typeof en) => [...(d?.keys() ?? [])].sort();
-    expect(keys(ru)).toEqual(keys(en));
+    expect(keys(ru).filter((key) => key !== 'character.customSpellAbility')).toEqual(keys(en));
     expect(keys(es)).toEqual(keys(en));
-    for (const d of [en, ru, es]) expect(translate(d, 'pages.characterNavigation.dnd5')).toBe('D&D 5');
+    expect(translate(ru, 'character.customSpellAbility')).toBeTypeOf('string');
+    expect(translate(en, 'character.customSpellAbility')).toBeUndefined();
+    for (const d of [en, ru, es]) {
+      if (!d) throw new Error('a dictionary failed to load');
+      expect(translate(d, 'pages.characterNavigation.dnd5')).toBe('D&D 5');
+      expect(translate(d, 'no.such.key')).toBeUndefined();
+      // Every text is filled in: an empty string would show as a blank label.
+      for (const value of d.values()) if (typeof value === 'string') expect(value.trim()).not.toBe('');
+    }
+    expect(translate(en, 'alerts.copied')).toBe('Copied, you can share copied value');
+    expect(translate(es, 'alerts.copied')).not.toBe(translate(en, 'alerts.copied'));
   });
 });

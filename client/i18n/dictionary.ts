@@ -1,5 +1,5 @@
-import type { EnglishDictionary } from './locales/en';
 import { dictionaryLocale, type InterfaceLocale } from './locales';
+import type { EnglishDictionary } from './locales/en';
 
 export interface DictionaryTree {
   readonly [key: string]: string | DictionaryTree;

@@ -11,7 +11,10 @@ export type ComponentTexts<Key extends string> = {
 };
 
 /** The entry for the locale, else for its base locale, else English; an empty entry counts as missing. */
-export function localized<T>(record: { readonly en: T } & { readonly [locale: string]: T | undefined }, locale: string): T {
+export function localized<T>(
+  record: { readonly en: T } & { readonly [locale: string]: T | undefined },
+  locale: string,
+): T {
   const pick = (code: string) => {
     const value = record[code];
     return value === undefined || value === '' ? undefined : value;
