@@ -23,5 +23,7 @@ export default defineConfig({
     assetsInlineLimit: 0,
     target: 'es2022',
     reportCompressedSize: false,
+    // Read by the asset report to tell which files the first load fetches.
+    manifest: true,
   },
 });
