@@ -91,6 +91,29 @@ private:
     m_parser->body_limit(m_context->limits.body_bytes);
     m_stream.expires_after(m_context->limits.read_timeout);
     m_reading = true;
+    bhttp::async_read_header(m_stream, m_buffer, *m_parser,
+                             beast::bind_front_handler(&Session::on_header, shared_from_this()));
+  }
+
+  void on_header(error_code ec, std::size_t bytes) {
+    if (ec) return on_read(ec, bytes);
+    m_reading = false;
+    const auto& message = m_parser->get();
+    auto expect = message.find(bhttp::field::expect);
+    if (expect != message.end() && !m_parser->is_done() && iequals(expect->value(), "100-continue")) {
+      // Clients that ask first (curl does for larger bodies) would otherwise
+      // wait a second before sending the body.
+      m_continue.emplace(bhttp::status::continue_, 11);
+      bhttp::async_write(m_stream, *m_continue, [self = shared_from_this()](error_code ec, std::size_t) {
+        if (ec) return self->close();
+        self->read_body();
+      });
+      return;
+    }
+    read_body();
+  }
+
+  void read_body() {
     bhttp::async_read(m_stream, m_buffer, *m_parser,
                       beast::bind_front_handler(&Session::on_read, shared_from_this()));
   }
@@ -188,6 +211,7 @@ private:
   beast::flat_buffer m_buffer;
   std::optional<bhttp::request_parser<bhttp::string_body>> m_parser;
   bhttp::response<bhttp::string_body> m_response;
+  std::optional<bhttp::response<bhttp::empty_body>> m_continue;
   std::shared_ptr<SessionContext> m_context;
   std::uint64_t m_id = 0;
   bool m_reading = false;

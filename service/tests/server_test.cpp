@@ -63,6 +63,16 @@ TEST(Server, StopLetsTheRequestInFlightFinish) {
   EXPECT_ANY_THROW(send(port, {.target = "/after"}));
 }
 
+TEST(Server, AnswersExpectContinueBeforeTheBody) {
+  std::uint16_t port = 0;
+  auto server = start_server(port);
+  std::string response = send_raw(port,
+                                   "POST /echo HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+                                   "Content-Length: 2\r\nConnection: close\r\n\r\n{}");
+  EXPECT_TRUE(response.starts_with("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n")) << response;
+  EXPECT_TRUE(response.ends_with("done /echo")) << response;
+}
+
 TEST(Server, ReportsAnAddressItCannotListenOn) {
   std::uint16_t port = 0;
   auto first = start_server(port);
