@@ -51,8 +51,11 @@ Result<std::unique_ptr<Service>, std::string> Service::create(const ServiceConfi
   if (!crypto::initialize_crypto()) return R::fail("libsodium could not be initialised");
 
   std::error_code ec;
-  std::filesystem::create_directories(config.data_dir, ec);
+  bool created = std::filesystem::create_directories(config.data_dir, ec);
   if (ec) return R::fail("cannot create the data directory " + config.data_dir.string() + ": " + ec.message());
+  // It holds password hashes: a directory we make is for its owner alone. One
+  // that already exists keeps whatever its owner chose.
+  if (created) std::filesystem::permissions(config.data_dir, std::filesystem::perms::owner_all, ec);
 
   std::optional<http::StaticFiles> static_files;
   if (config.web_root) {

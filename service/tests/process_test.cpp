@@ -106,6 +106,7 @@ TEST(Process, AnnouncesItsAddressServesAndExitsCleanlyOnSigterm) {
   EXPECT_NE(port, 0);
   EXPECT_EQ(send(port, {.target = "/frontend/users/info.json?platform=web&version=0.4.36"}).status, 401u);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "new" / "data" / "tomewright.sqlite3"));
+  EXPECT_EQ(std::filesystem::status(dir.path() / "new" / "data").permissions(), std::filesystem::perms::owner_all);
 
   child.signal(SIGTERM);
   EXPECT_EQ(child.wait_exit(10s), 0);
