@@ -65,7 +65,7 @@ TEST(Embedder, SameInputGivesIdenticalOutputWhateverTheFileOrder) {
     // The same files created in opposite orders, so directory listing order differs.
     const std::vector<std::pair<std::string, std::string>> files{
         {"index.html", "<!doctype html>"}, {"assets/b.js", "b"}, {"assets/a.js", "a"}, {"Z.txt", "z"},
-        {"assets/sub/c.css", "c{}"}};
+        {"assets/sub/c.css", "c{}"}, {".vite/manifest.json", "{}"}, {"assets/.DS_Store", "x"}};
     TempDir first, second, out;
     for (const auto& [name, content] : files) write_file(first.path() / name, content);
     for (auto it = files.rbegin(); it != files.rend(); ++it) write_file(second.path() / it->first, it->second);
@@ -84,7 +84,7 @@ TEST(Embedder, SameInputGivesIdenticalOutputWhateverTheFileOrder) {
     EXPECT_EQ(read_file(out.path() / "two.cpp"), source);
     EXPECT_EQ(read_file(out.path() / "two.tsv"), read_file(out.path() / "one.tsv"));
 
-    // Bytewise order: upper case before lower case, a folder's files together.
+    // Bytewise order, upper case before lower case; hidden files left out.
     std::vector<std::string> paths_and_served;
     for (const auto& line : manifest_lines(out.path() / "one.tsv")) {
         paths_and_served.push_back(line.substr(0, line.find('\t')) + " " + line.substr(line.rfind('\t') + 1));

@@ -26,6 +26,14 @@ Result<std::vector<fs::path>, std::string> list_files(const fs::path& root) {
     std::error_code error;
     fs::recursive_directory_iterator it(root, error);
     for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        // Hidden entries are build bookkeeping (the bundler's .vite/manifest.json,
+        // editor or desktop litter), never something the page loads.
+        if (it->path().filename().string().starts_with('.')) {
+            if (it->is_directory(error)) {
+                it.disable_recursion_pending();
+            }
+            continue;
+        }
         if (it->is_regular_file(error)) {
             files.push_back(it->path());
         }
