@@ -1,0 +1,48 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace tomewright::systems {
+
+// What the dice bot asks of a character's record. Every lookup answers the
+// modifier (or value) or nothing when the record has no such key.
+enum class CheckKind { attribute, save, skill, attack, spell_attack, initiative, language, stunt };
+
+// One game system's rules over a character record (a JSON document). The
+// service never interprets a record itself: it asks the record's system.
+// Implementations are stateless and shared between threads.
+class GameSystem {
+public:
+  virtual ~GameSystem() = default;
+
+  virtual std::string_view provider() const = 0;
+
+  // The record of a new character from a creation body's `character` member.
+  // Throws std::invalid_argument with a message key when the body cannot make
+  // a character (the caller answers 422 with that message).
+  virtual nlohmann::json create(const nlohmann::json& body, std::string_view locale) const = 0;
+
+  // Derived values after a full update; never throws on odd member types.
+  virtual void recompute(nlohmann::json& record) const = 0;
+
+  // The members the characters list shows for this system.
+  virtual nlohmann::json summary(const nlohmann::json& record) const = 0;
+
+  // Back to level 1, equipment and identity kept.
+  virtual void reset(nlohmann::json& record) const = 0;
+
+  virtual std::optional<int> modifier(const nlohmann::json& record, CheckKind kind,
+                                      std::string_view key) const = 0;
+};
+
+// nullptr for an unknown provider.
+const GameSystem* find_system(std::string_view provider);
+
+// Every provider the service knows, in display order.
+std::span<const std::string_view> providers();
+
+}  // namespace tomewright::systems
