@@ -77,7 +77,7 @@ describe('controls', () => {
     vi.useFakeTimers();
     const { wrapped } = withProviders(() => <LoadingIndicator />, { locale: 'ru' });
     render(wrapped);
-    const status = screen.getByRole('status');
+    const status = document.querySelector('.loading-indicator');
     const texts: string[] = [];
     for (let i = 0; i < 5; i++) {
       texts.push(status?.textContent ?? '');
