@@ -14,7 +14,8 @@ stop_services() {
   rm -rf "$log_dir"
 }
 trap stop_services EXIT
-trap 'exit 130' INT TERM
+# Ctrl-C is the normal way to stop: end quietly after stopping the services.
+trap 'exit 0' INT TERM
 
 start_service() { # region address
   local region=$1 address=$2
