@@ -68,7 +68,7 @@ std::optional<Result<DiceGroup, BotError>> dice_group(std::string_view text) {
   DiceGroup group;
   if (!count.empty()) {
     auto n = number_in_range(text, count, 1, k_max_dice_per_command);
-    if (!n) return R::fail({Message::bot_too_many_dice, {}, 0, k_max_dice_per_command});
+    if (!n) return R::fail(n.error());
     group.count = *n;
   }
   auto f = whole_number(faces);
@@ -173,7 +173,8 @@ Result<std::string, BotError> key_of(const std::vector<Token>& tokens, std::size
   }
   std::string key;
   for (std::size_t i = from; i < to; ++i) {
-    if (tokens[i].quoted) return R::fail({Message::bot_unexpected_argument, tokens[i].text});
+    // A quoted argument is the whole name: nothing may stand beside it.
+    if (tokens[i].quoted) return R::fail({Message::bot_unexpected_argument, tokens[from + 1].text});
     if (!key.empty()) key += ' ';
     key += tokens[i].text;
   }
