@@ -54,6 +54,17 @@ enum class Message {
   bot_too_many_dice,
   bot_bonus_not_last,
   bot_unknown_key,
+  // Accounts: profile, Telegram sign-in, notifications, feedback.
+  locale_invalid,
+  color_schema_invalid,
+  provider_locale_invalid,  // {{name}}
+  feedback_blank,
+  feedback_too_long,
+  telegram_unavailable,
+  telegram_invalid,
+  telegram_expired,
+  welcome_title,
+  welcome_text,
   internal_error,
 };
 
