@@ -1,4 +1,4 @@
-import type { Component } from 'solid-js';
+import { type Component, lazy } from 'solid-js';
 import type { PageParams } from '../core/session';
 
 export interface PageProps {
@@ -23,7 +23,9 @@ export type PageKey =
  * The screen behind each page key. Every screen is its own chunk, loaded when first opened;
  * a key with no screen here shows an empty page area.
  */
-export const pageTable: Partial<Record<PageKey, Component<PageProps>>> = {};
+export const pageTable: Partial<Record<PageKey, Component<PageProps>>> = {
+  characterView: lazy(() => import('../characters/CharacterPdfPage')),
+};
 
 export function pageFor(key: string | null): Component<PageProps> | undefined {
   return key === null ? undefined : pageTable[key as PageKey];

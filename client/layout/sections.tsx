@@ -1,4 +1,4 @@
-import type { Component, JSX } from 'solid-js';
+import { type Component, type JSX, lazy } from 'solid-js';
 import type { DictionaryKey } from '../i18n/dictionary';
 import { BotIcon, CampaignsIcon, CharactersIcon, SettingsIcon } from '../ui/icons';
 
@@ -13,7 +13,12 @@ export interface Section {
 }
 
 export const sections: readonly Section[] = [
-  { key: 'characters', title: 'charactersPage.title', icon: CharactersIcon },
+  {
+    key: 'characters',
+    title: 'charactersPage.title',
+    icon: CharactersIcon,
+    content: lazy(() => import('../characters/CharactersSection')),
+  },
   { key: 'campaigns', title: 'pages.campaignsPage.title', icon: CampaignsIcon },
   { key: 'bot', title: 'pages.botPage.title', icon: BotIcon },
   { key: 'settings', title: 'pages.settingsPage.title', icon: SettingsIcon },
