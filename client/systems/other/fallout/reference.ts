@@ -1,0 +1,10 @@
+import type { NamedEntry, ReferenceTable, ShortNamedEntry } from '../../reference';
+import data from './reference.json';
+
+export interface FalloutReference {
+  readonly origins: ReferenceTable<NamedEntry>;
+  readonly abilities: ReferenceTable<ShortNamedEntry>;
+  readonly skills: ReferenceTable<NamedEntry>;
+}
+
+export const falloutReference: FalloutReference = data;
