@@ -7,7 +7,7 @@ namespace tomewright::store {
 namespace {
 
 // Append only: a released step never changes, a change is a new step.
-constexpr std::array<const char*, 1> k_steps{
+constexpr std::array<const char*, 3> k_steps{
     // 1: accounts, access tokens, notifications.
     R"sql(
 CREATE TABLE users (
@@ -41,6 +41,59 @@ CREATE TABLE notifications (
   created_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now'))
 );
 CREATE INDEX notifications_user_read ON notifications(user_id, read);
+)sql",
+    // 2: characters, their avatars, homebrew, error reports.
+    R"sql(
+CREATE TABLE characters (
+  -- random, never derived from a counter: share links are public
+  id TEXT PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  provider TEXT NOT NULL,
+  record TEXT NOT NULL CHECK (json_valid(record)),
+  created_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now')),
+  updated_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now'))
+);
+CREATE INDEX characters_user ON characters(user_id, created_at);
+
+CREATE TABLE avatars (
+  character_id TEXT PRIMARY KEY REFERENCES characters(id) ON DELETE CASCADE,
+  media_type TEXT NOT NULL CHECK (media_type IN ('image/png', 'image/jpeg')),
+  bytes BLOB NOT NULL,
+  version INTEGER NOT NULL DEFAULT 1
+);
+
+CREATE TABLE homebrews (
+  user_id INTEGER PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE,
+  document TEXT NOT NULL CHECK (json_valid(document))
+);
+
+CREATE TABLE error_reports (
+  id INTEGER PRIMARY KEY,
+  user_id INTEGER REFERENCES users(id) ON DELETE SET NULL,
+  payload TEXT NOT NULL CHECK (json_valid(payload)),
+  created_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now'))
+);
+)sql",
+    // 3: translation variants, linked outside sign-ins, feedback.
+    R"sql(
+ALTER TABLE users ADD COLUMN provider_locales TEXT NOT NULL DEFAULT '{}' CHECK (json_valid(provider_locales));
+
+CREATE TABLE identities (
+  id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  provider TEXT NOT NULL CHECK (provider IN ('discord', 'google', 'telegram', 'yandex')),
+  uid TEXT NOT NULL,
+  created_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now')),
+  UNIQUE (provider, uid)
+);
+CREATE INDEX identities_user ON identities(user_id);
+
+CREATE TABLE feedbacks (
+  id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  value TEXT NOT NULL,
+  created_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now'))
+);
 )sql",
 };
 
