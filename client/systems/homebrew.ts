@@ -80,7 +80,8 @@ export function extendSubclasses<
  * Reads the reply of the homebrew list. The reply is the user's own content relayed by the
  * service, so nothing in it is trusted: a collection of the wrong shape counts as empty, an
  * entry without a usable name is left out, and a member of the wrong type is dropped from
- * its entry, so that no screen fails on a half-written homebrew.
+ * its entry, so that no screen fails on a half-written homebrew. Only a successful reply is
+ * read: after a failure a screen keeps what it offered before the list arrived.
  */
 export function readHomebrew(reply: unknown): Homebrew {
   const root = asRecord(reply);
