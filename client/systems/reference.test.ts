@@ -11,8 +11,6 @@ import { type ReferenceTable, referenceName } from './reference';
 interface TableCase {
   readonly label: string;
   readonly table: ReferenceTable;
-  /** The table names its entries in Spanish too; elsewhere Spanish reads English. */
-  readonly spanish?: boolean;
   /** Daggerheart terms may carry the "ru-DHM" variant naming. */
   readonly variant?: boolean;
   readonly keyPattern?: RegExp;
@@ -43,22 +41,17 @@ function tables(label: string, record: object, extra: Partial<TableCase> = {}): 
     .map(([member, table]) => ({ label: `${label}.${member}`, table: table as ReferenceTable, ...extra }));
 }
 
-const spanish = { spanish: true };
 const variant = { variant: true };
 
 const allTables: TableCase[] = [
   ...tables('dnd5', dnd5),
   ...childTables('dnd5.races', dnd5.races, 'subraces'),
   ...childTables('dnd5.classes', dnd5.classes, 'subclasses'),
-  ...tables('dnd2024', dnd2024).map((t) =>
-    t.label.endsWith('.languages') || t.label.endsWith('.alignments') ? { ...t, ...spanish } : t,
-  ),
+  ...tables('dnd2024', dnd2024),
   { label: 'dnd2024.feats.fighting', table: dnd2024.feats.fighting },
   ...childTables('dnd2024.species', dnd2024.species, 'legacies'),
   ...childTables('dnd2024.classes', dnd2024.classes, 'subclasses'),
-  ...tables('pathfinder2', pathfinder2).map((t) =>
-    t.label.endsWith('.languages') ? { ...t, ...spanish } : t,
-  ),
+  ...tables('pathfinder2', pathfinder2),
   ...childTables('pathfinder2.races', pathfinder2.races, 'subraces'),
   ...childTables('pathfinder2.classes', pathfinder2.classes, 'subclasses'),
   ...tables('daggerheart', daggerheart, variant).map((t) =>
@@ -106,14 +99,13 @@ describe('every reference table', () => {
       for (const locale of Object.keys(name)) expect(locales, `${where}: locale ${locale}`).toContain(locale);
       expect(name.en.trim(), `${where}: en`).not.toBe('');
       expect(name.ru?.trim(), `${where}: ru`).toBeTruthy();
-      if (t.spanish) expect(name.es?.trim(), `${where}: es`).toBeTruthy();
-      else expect(name.es, `${where}: es must fall back to English`).toBeUndefined();
+      expect(name.es?.trim(), `${where}: es`).toBeTruthy();
       if (!t.variant) expect(name['ru-DHM'], `${where}: ru-DHM`).toBeUndefined();
       else if (name['ru-DHM'] !== undefined) expect(name['ru-DHM'].trim(), `${where}: ru-DHM`).not.toBe('');
 
       expect(localized(name, 'en')).toBe(name.en);
       expect(localized(name, 'ru')).toBe(name.ru);
-      expect(localized(name, 'es')).toBe(t.spanish ? name.es : name.en);
+      expect(localized(name, 'es')).toBe(name.es);
       expect(localized(name, 'ru-DHM')).toBe(name['ru-DHM'] ?? name.ru);
 
       for (const [path, text] of otherTexts(entry, where)) {
@@ -121,7 +113,9 @@ describe('every reference table', () => {
           expect(locales, `${path}: locale ${locale}`).toContain(locale);
         expect(typeof text.en, `${path}: en`).toBe('string');
         expect(typeof text.ru, `${path}: ru`).toBe('string');
-        expect(text.es, `${path}: es`).toBeUndefined();
+        // A rule left out in English is left out in Spanish too, never filled in one language only.
+        if (text.en === '') expect(text.es, `${path}: es`).toBe('');
+        else expect(text.es?.trim(), `${path}: es`).toBeTruthy();
         if (!t.variant) expect(text['ru-DHM'], `${path}: ru-DHM`).toBeUndefined();
       }
     }
@@ -411,21 +405,24 @@ describe('table contents', () => {
 });
 
 describe('reading names', () => {
-  it('reads Daggerheart in the translation variant, falling back to plain Russian, and Spanish as English', () => {
+  it('reads Daggerheart in the translation variant, falling back to plain Russian, and in Spanish', () => {
     expect(referenceName(daggerheart.traits, 'ins', 'ru-DHM')).toBe('Чутьё');
     expect(localized(daggerheart.traits.ins?.shortName ?? { en: '' }, 'ru-DHM')).toBe('ЧУТ');
     expect(referenceName(daggerheart.traits, 'ins', 'ru')).toBe('Инстинкт');
     expect(referenceName(daggerheart.traits, 'agi', 'ru-DHM')).toBe(
       referenceName(daggerheart.traits, 'agi', 'ru'),
     );
-    expect(referenceName(daggerheart.traits, 'agi', 'es')).toBe('Agility');
+    expect(referenceName(daggerheart.traits, 'agi', 'es')).toBe('Agilidad');
+    expect(referenceName(daggerheart.traits, 'ins', 'es')).toBe('Instinto');
     expect(localized(daggerheart.ranges['very far']?.shortName ?? { en: '' }, 'ru')).toBe('V far');
+    expect(localized(daggerheart.ranges['very far']?.shortName ?? { en: '' }, 'es')).toBe('M. lejos');
   });
 
-  it('reads D&D languages and alignments in Spanish and the rest in English', () => {
+  it('reads D&D names in Spanish', () => {
     expect(referenceName(dnd2024.alignments, 'chaotic_good', 'es')).toBe('Caótico bueno');
     expect(referenceName(dnd2024.languages, 'undercommon', 'es')).toBe('Infracomún');
-    expect(referenceName(dnd2024.skills, 'stealth', 'es')).toBe('Stealth');
+    expect(referenceName(dnd2024.skills, 'stealth', 'es')).toBe('Sigilo');
+    expect(referenceName(dnd5.races.dwarf?.subraces, 'hill_dwarf', 'es')).toBe('Enano de las colinas');
     expect(referenceName(dnd5.races.dwarf?.subraces, 'hill_dwarf', 'ru')).toBe('Холмовой дварф');
   });
 
