@@ -65,6 +65,16 @@ enum class Message {
   telegram_expired,
   welcome_title,
   welcome_text,
+  // Characters, avatars, sheets, fault injection.
+  character_name_invalid,
+  provider_unknown,
+  character_too_large,
+  avatar_too_large,
+  avatar_not_image,
+  avatar_undecodable,
+  avatar_url_invalid,
+  multipart_invalid,
+  fault_injected,
   internal_error,
 };
 
