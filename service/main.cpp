@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
+#include "app/demo.h"
 #include "app/options.h"
 #include "app/service.h"
 
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     std::cout << app::k_usage;
     return 0;
   }
+  if (options->list_reports || options->load_homebrew) return app::run_command(*options, std::cout, std::cerr);
 
   // Block the stop signals before any thread starts so that every thread
   // inherits the mask and only the sigwait below ever sees them.
@@ -32,10 +35,24 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   auto service = app::Service::create(app::ServiceConfig{
-      .host = options->host, .port = options->port, .data_dir = options->data_dir, .web_root = options->web_root});
+      .host = options->host,
+      .port = options->port,
+      .data_dir = options->data_dir,
+      .web_root = options->web_root,
+      .fault_injection = options->fault_injection,
+      .access_log = &std::cerr});
   if (!service) {
     std::cerr << "tomewright-service: " << service.error() << '\n';
     return 1;
+  }
+  std::optional<app::DemoAccount> demo;
+  if (options->demo) {
+    auto made = app::ensure_demo_account((*service)->store());
+    if (!made) {
+      std::cerr << "tomewright-service: demo account: " << made.error() << '\n';
+      return 1;
+    }
+    demo = std::move(*made);
   }
   auto port = (*service)->start();
   if (!port) {
@@ -46,6 +63,8 @@ int main(int argc, char** argv) {
   std::string shown_host = options->host.find(':') != std::string::npos ? "[" + options->host + "]" : options->host;
   // Scripts and test fixtures wait for exactly this line.
   std::cout << "listening on http://" << shown_host << ':' << *port << std::endl;
+  // A throw-away account for trying the service out; the password is new each start.
+  if (demo) std::cout << "demo account: user " << demo->username << ", password " << demo->password << std::endl;
 
   int received = 0;
   sigwait(&stop_signals, &received);

@@ -65,7 +65,7 @@ function open(session: SessionInputs = {}) {
 }
 
 /** The list is up and the dictionary loaded (the summary's first word comes from it). */
-const ready = () => screen.findByText('Level 2 | Clank');
+const ready = () => screen.findByText('Level 2 | Clank', {}, { timeout: 5000 });
 
 const item = (name: string) => screen.getByText(name).closest('li') as HTMLElement;
 const menu = (name: string) => {

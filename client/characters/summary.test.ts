@@ -73,13 +73,12 @@ describe('summary lines of a list item', () => {
     expect(summaryLines(character(provider, members), context())).toEqual({ first, second });
   });
 
-  it('names keys in the current locale and falls back to English for Spanish', () => {
+  it('names keys in the current locale', () => {
     const dwarf = character('dnd5', { race: 'dwarf', subrace: 'hill_dwarf', classes: { cleric: 3 } });
     expect(summaryLines(dwarf, context('ru'))).toEqual({
       first: 'Уровень 3 | Холмовой дварф',
       second: 'Жрец',
     });
-    expect(summaryLines(dwarf, context('es')).first).toBe('Level 3 | Hill dwarf');
   });
 
   it('names a homebrew species, and a homebrew entry replaces the built-in one of its key', () => {

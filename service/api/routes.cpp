@@ -5,6 +5,9 @@ namespace tomewright::api {
 void register_routes(http::Router& router, Context& context) {
   register_account_routes(router, context);
   register_notification_routes(router, context);
+  register_character_routes(router, context);
+  register_homebrew_routes(router, context);
+  register_monitoring_routes(router, context);
 }
 
 }  // namespace tomewright::api

@@ -10,5 +10,12 @@ void register_routes(http::Router& router, Context& context);
 
 void register_account_routes(http::Router& router, Context& context);
 void register_notification_routes(http::Router& router, Context& context);
+void register_character_routes(http::Router& router, Context& context);
+void register_character_update_route(http::Router& router, Context& context);
+void register_homebrew_routes(http::Router& router, Context& context);
+void register_monitoring_routes(http::Router& router, Context& context);
+
+// Share links, sheet PDFs and avatars: outside /frontend/, no authorization.
+void register_public_routes(http::Router& router, Context& context);
 
 }  // namespace tomewright::api

@@ -9,7 +9,12 @@ const char* const k_usage =
     "  --listen HOST:PORT  address to listen on; port 0 picks a free one ([::1]:PORT for IPv6)\n"
     "  --data DIR          data directory (created if missing), holds tomewright.sqlite3\n"
     "  --web-root DIR      serve the client build from DIR\n"
-    "  --demo              create the demo account\n";
+    "  --demo              create the demo account (prints its user name and password)\n"
+    "  --fault-injection   let loopback clients make routes fail on purpose (POST /__faults.json)\n"
+    "  --list-reports      print the stored error reports and exit (needs only --data)\n"
+    "  --load-homebrew FILE\n"
+    "                      load homebrew from a JSON file ({\"username\": ..., \"homebrew\": {...}}\n"
+    "                      or a list of them) and exit (needs only --data)\n";
 
 namespace {
 
@@ -58,6 +63,13 @@ R parse_options(const std::vector<std::string>& args) {
     } else if (name == "--demo") {
       if (inline_value) return R::fail("--demo takes no value");
       options.demo = true;
+    } else if (name == "--fault-injection" || name == "--list-reports") {
+      if (inline_value) return R::fail(name + " takes no value");
+      (name == "--list-reports" ? options.list_reports : options.fault_injection) = true;
+    } else if (name == "--load-homebrew") {
+      auto v = value();
+      if (!v || v->empty()) return R::fail("--load-homebrew needs a file");
+      options.load_homebrew = *v;
     } else if (name == "--listen") {
       auto v = value();
       if (!v) return R::fail("--listen needs a value");
@@ -79,7 +91,8 @@ R parse_options(const std::vector<std::string>& args) {
     }
   }
   if (options.help) return R::ok(options);
-  if (!have_listen) return R::fail("--listen HOST:PORT is required");
+  const bool one_shot = options.list_reports || options.load_homebrew;
+  if (!have_listen && !one_shot) return R::fail("--listen HOST:PORT is required");
   if (options.data_dir.empty()) return R::fail("--data DIR is required");
   return R::ok(options);
 }

@@ -16,6 +16,10 @@ struct Options {
   std::filesystem::path data_dir;
   std::optional<std::filesystem::path> web_root;
   bool demo = false;
+  bool fault_injection = false;
+  // One-shot commands: they work on the data directory and exit.
+  bool list_reports = false;
+  std::optional<std::filesystem::path> load_homebrew;
   bool help = false;
 };
 

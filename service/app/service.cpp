@@ -5,7 +5,9 @@
 #include "api/context.h"
 #include "api/routes.h"
 #include "crypto/passwords.h"
+#include "http/access_log.h"
 #include "http/dispatcher.h"
+#include "http/fault_injection.h"
 #include "http/router.h"
 #include "http/server.h"
 #include "store/connection_pool.h"
@@ -33,15 +35,26 @@ struct Service::Parts {
   Parts(const ServiceConfig& config, std::optional<http::StaticFiles> static_files)
       : pool(config.data_dir / k_database_file, k_worker_threads),
         api{pool},
+        faults(config.fault_injection),
         dispatcher(router, std::move(static_files)),
         server(server_options(config), [this](http::Request& request) { return dispatcher.handle(request); }) {
     api::register_routes(router, api);
+    api::register_public_routes(public_routes, api);
+    dispatcher.set_public_routes(public_routes);
+    dispatcher.set_fault_injector(faults);
+    if (config.access_log) {
+      access_log.emplace(*config.access_log);
+      dispatcher.set_access_log(*access_log);
+    }
   }
 
   // Declared in the order they are needed; the server goes first on the way down.
   store::ConnectionPool pool;
   api::Context api;
   http::Router router;
+  http::Router public_routes;
+  http::FaultInjector faults;
+  std::optional<http::AccessLog> access_log;
   http::Dispatcher dispatcher;
   http::Server server;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "result.h"
@@ -19,6 +20,10 @@ struct ServiceConfig {
   std::uint16_t port = 0;
   std::filesystem::path data_dir;
   std::optional<std::filesystem::path> web_root;
+  // Lets loopback clients make routes fail on purpose (see http/fault_injection.h).
+  bool fault_injection = false;
+  // One line per request; nothing when null.
+  std::ostream* access_log = nullptr;
 };
 
 // The whole service: the store, the API routes, the client build and the HTTP
