@@ -16,7 +16,7 @@ packages=(
   # native tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # browser and desktop-window tests
-  chromium webkit2gtk-driver xvfb xauth openbox x11-utils
+  chromium webkit2gtk-driver xvfb xauth openbox x11-utils dbus gnome-keyring
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "app/build_settings.hpp"
 #include "app/page_origin.hpp"
 #include "assets/path_resolution.hpp"
+#include "bridge/command_table.hpp"
 
 namespace tomewright::app {
 namespace {
@@ -20,9 +21,12 @@ WindowConfiguration main_window(std::string_view title, std::string_view start_u
     window.minimizable = true;
     window.closable = true;
     window.decorated = true;
+    window.shadow = true;
+    window.title_bar_visible = true;
     window.visible = true;
     window.focused = true;
     window.file_drop = true;
+    window.link_preview = true;
     window.scripts_enabled = true;
     return window;
 }
@@ -42,13 +46,20 @@ Result<AppConfiguration, std::string> build_configuration(const ConfigurationInp
     }
 
     AppConfiguration config;
-    config.product_name = "Tomewright";
+    config.product_name = std::string(k_product_name);
     config.version = build_settings::k_version;
     config.description = "Interactive character sheets for tabletop games";
-    config.identifier = "app.tomewright.desktop";
+    config.identifier = std::string(k_bundle_identifier);
     config.publisher = "Tomewright";
+    config.author = "The Tomewright developers";
+    config.bundle_icons = {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png", "icons/icon.icns",
+                           "icons/icon.ico"};
+    config.frontend_dist = "dist";
     config.dev_server = inputs.dev_server;
     config.assets = inputs.assets;
+    config.script_digests = inputs.script_digests;
+    config.manifests = bridge::shell_manifests();
+    config.granted_commands = bridge::granted_commands();
     config.icons = inputs.icons;
     config.window = main_window(config.product_name, from_dev_server ? inputs.dev_server : k_start_url);
     return config;

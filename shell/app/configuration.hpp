@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "assets/asset.hpp"
+#include "bridge/permissions.hpp"
 #include "result/result.hpp"
 
 namespace tomewright::app {
@@ -20,6 +22,8 @@ struct WindowConfiguration {
     bool minimizable = false;
     bool closable = false;
     bool decorated = false;
+    bool shadow = false;
+    bool title_bar_visible = false;
     bool visible = false;
     bool focused = false;
     bool centered = false;
@@ -28,7 +32,15 @@ struct WindowConfiguration {
     bool always_on_bottom = false;
     bool on_all_workspaces = false;
     bool skip_taskbar = false;
+    bool transparent = false;
+    bool content_protected = false;
+    std::string theme;             // empty: follows the system
+    std::string background_color;  // empty: none
     bool file_drop = false;
+    bool link_preview = false;
+    bool private_browsing = false;
+    bool zoom_hotkeys = false;
+    bool browser_extensions = false;
     bool scripts_enabled = false;
 };
 
@@ -38,20 +50,31 @@ struct AppConfiguration {
     std::string description;
     std::string identifier;
     std::string publisher;
+    std::string author;
+    std::array<std::string_view, 5> bundle_icons;  // packaging inputs under icons/
+    std::string frontend_dist;                     // read only when the assets are embedded
     std::string dev_server;  // empty: the page comes from the embedded assets
     assets::AssetTable assets;
+    assets::ScriptDigests script_digests;
     assets::AssetTable icons;
+    bridge::Manifests manifests;
+    std::span<const bridge::GrantedCommand> granted_commands;  // resolved at build time
     WindowConfiguration window;
 };
 
 struct ConfigurationInputs {
     assets::AssetTable assets;
+    assets::ScriptDigests script_digests;
     assets::AssetTable icons;
     std::string_view dev_server;
     bool fail_on_purpose = false;  // lets tests reach the failure exit
 };
 
+inline constexpr std::string_view k_product_name = "Tomewright";
 inline constexpr std::string_view k_window_label = "main";
+// Names the per-user data directory and the keyring schema; never change it,
+// or users lose their settings.
+inline constexpr std::string_view k_bundle_identifier = "app.tomewright.desktop";
 inline constexpr std::string_view k_window_icon_path = "/128x128.png";
 
 // The generated tables, the build settings and the test switch

@@ -13,6 +13,7 @@ ConfigurationInputs default_configuration_inputs() {
     const char* fail = std::getenv("TOMEWRIGHT_TEST_FAIL_CONFIGURATION");
     return {
         .assets = assets::client_assets(),
+        .script_digests = assets::client_assets_script_digests(),
         .icons = assets::icon_assets(),
         .dev_server = build_settings::k_dev_server,
         .fail_on_purpose = fail != nullptr && std::string_view(fail) == "1",

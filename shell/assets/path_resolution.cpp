@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/percent_decoding.hpp"
+#include "logging/log.hpp"
 
 namespace tomewright::assets {
 
@@ -28,6 +29,7 @@ Result<const Asset*, ResolveError> resolve_asset(AssetTable table, std::string_v
         if (const Asset* asset = find_asset(table, candidate)) {
             return asset;
         }
+        if (logging::debug_enabled()) logging::debug("assets", "no asset at " + candidate);
     }
     return fail(ResolveError::not_found);
 }

@@ -19,4 +19,12 @@ Service* ServiceRegistry::find(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<std::string_view> ServiceRegistry::names() const {
+    std::vector<std::string_view> names;
+    for (const auto& service : m_services) {
+        names.push_back(service->name());
+    }
+    return names;
+}
+
 }  // namespace tomewright::services

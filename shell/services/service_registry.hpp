@@ -4,14 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace tomewright::services {
+#include "services/service.hpp"
 
-// A shell service the page can call through the bridge.
-class Service {
-public:
-    virtual ~Service() = default;
-    virtual std::string_view name() const = 0;
-};
+namespace tomewright::services {
 
 // Services are registered before the window exists, so the page can call
 // them from its first script on.
@@ -21,6 +16,8 @@ public:
     bool add(std::unique_ptr<Service> service);
     Service* find(std::string_view name) const;
     std::size_t size() const { return m_services.size(); }
+    // Names in registration order.
+    std::vector<std::string_view> names() const;
 
 private:
     std::vector<std::unique_ptr<Service>> m_services;

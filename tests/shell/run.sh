@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Runs the shell window tests: starts Xvfb (a free display), openbox and
-# WebKitWebDriver (a free port), runs `node --test tests/shell/`, and stops
-# only the processes it started. Needs build/shell/tomewright.
+# Runs the shell window tests: starts Xvfb (a free display), openbox, a
+# Secret Service (gnome-keyring on a private D-Bus session, with a fresh
+# keyring unlocked by a test password) and WebKitWebDriver (a free port), runs
+# `node --test tests/shell/`, and stops only the processes it started.
+# Needs build/shell/tomewright.
 set -euo pipefail
 exec </dev/null
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
 build_dir="${BUILD_DIR:-build}"
-binary="$root/$build_dir/shell/tomewright"
+[[ "$build_dir" = /* ]] || build_dir="$root/$build_dir"
+binary="$build_dir/shell/tomewright"
+
+# Everything below talks to its own session bus, never the user's.
+if [[ -z "${TOMEWRIGHT_PRIVATE_BUS:-}" ]]; then
+  export TOMEWRIGHT_PRIVATE_BUS=1
+  exec dbus-run-session -- "$0" "$@"
+fi
 if [[ ! -x "$binary" ]]; then
   echo "tests/shell/run.sh: $binary is missing; build the tomewright target first" >&2
   exit 1
@@ -16,6 +25,20 @@ fi
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tomewright-shell-tests.XXXXXX")"
 pids=()
+# The shell's data (settings file, keyring, web view caches) lives in the
+# temporary folder, so every run starts fresh and leaves nothing behind.
+mkdir -p "$work/data" "$work/cache" "$work/config" "$work/runtime" "$work/bin"
+chmod 700 "$work/runtime"
+export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/runtime"
+# A stand-in for the desktop's default handler that records what it is given.
+export TOMEWRIGHT_OPENED_FILE="$work/opened"
+cat >"$work/bin/xdg-open" <<'DOUBLE'
+#!/bin/sh
+printf '%s\n' "$*" >>"$TOMEWRIGHT_OPENED_FILE"
+DOUBLE
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
 cleanup() {
   local pid
   # The shell itself, if a failed test left it running under the driver.
@@ -57,6 +80,13 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wait_until 20 "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
+# A fresh login keyring, created and unlocked with a password known only here.
+printf '%s' "tomewright-test-keyring" |
+  gnome-keyring-daemon --foreground --unlock --components=secrets >"$work/keyring.env" 2>"$work/keyring.log" &
+pids+=($!)
+wait_until 20 "the Secret Service" sh -c 'dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets | grep -q "boolean true"'
+
 port="$(node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })')"
 export TOMEWRIGHT_BINARY="$binary"
 export TOMEWRIGHT_LAUNCHER="$root/tests/shell/launch-shell.sh"
@@ -69,7 +99,7 @@ wait_until 20 "WebKitWebDriver" node -e \
   "$TOMEWRIGHT_WEBDRIVER_URL"
 
 status=0
-node --test tests/shell/ || status=$?
+node --test --test-concurrency=1 tests/shell/ || status=$?
 if ((status != 0)); then
   echo "--- WebKitWebDriver log ---" >&2
   tail -n 40 "$work/webdriver.log" >&2 || true

@@ -57,6 +57,15 @@ export class Session {
     return this.call('POST', '/execute/sync', { script, args });
   }
 
+  // Runs an async function body in the page; its resolved value comes back,
+  // a rejection comes back as { error: message }.
+  invoke(body, args = []) {
+    const script = `const done = arguments[arguments.length - 1];
+      (async (...args) => { ${body} })(...Array.prototype.slice.call(arguments, 0, -1))
+        .then((value) => done({ value }), (error) => done({ error: String(error && error.message || error) }));`;
+    return this.call('POST', '/execute/async', { script, args });
+  }
+
   closeWindow() {
     return this.call('DELETE', '/window');
   }

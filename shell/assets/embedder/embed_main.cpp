@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "assets/embedder/brotli_encoding.hpp"
+#include "assets/embedder/script_digest.hpp"
 #include "assets/embedder/source_files.hpp"
 #include "assets/embedder/table_source.hpp"
 
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
             std::cerr << "tomewright-embed: " << source.path << ": " << compressed.error() << "\n";
             return 1;
         }
-        files.push_back({source.path, std::move(compressed).value(), source.content.size()});
+        std::string digest = is_script_path(source.path) ? sha256_policy_source(source.content) : std::string();
+        files.push_back({source.path, std::move(compressed).value(), source.content.size(), std::move(digest)});
     }
     if (!write_file(options.output, render_table_source(files, options.function_name))) {
         return 1;

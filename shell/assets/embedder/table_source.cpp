@@ -67,10 +67,21 @@ std::string render_table_source(const std::vector<EmbeddedFile>& files, std::str
         }
         out += "};\n\n";
     }
+    std::string digests;
+    for (const auto& file : files) {
+        if (file.script_digest.empty()) continue;
+        digests += "    {" + render_string_literal(file.path) + ", " + render_string_literal(file.script_digest) + "},\n";
+    }
+    if (!digests.empty()) {
+        out += "constexpr tomewright::assets::ScriptDigest k_digests[] = {\n" + digests + "};\n\n";
+    }
     out += "}  // namespace\n\n";
     out += "namespace tomewright::assets {\n\n";
     out += "AssetTable " + std::string(function_name) + "() {\n";
     out += files.empty() ? "    return {};\n" : "    return k_table;\n";
+    out += "}\n\n";
+    out += "ScriptDigests " + std::string(function_name) + "_script_digests() {\n";
+    out += digests.empty() ? "    return {};\n" : "    return k_digests;\n";
     out += "}\n\n";
     out += "}  // namespace tomewright::assets\n";
     return out;

@@ -5,6 +5,7 @@
 
 #include "platform/gtk/asset_scheme.hpp"
 #include "platform/gtk/automation.hpp"
+#include "platform/gtk/bridge_handler.hpp"
 #include "platform/gtk/window_icon.hpp"
 
 namespace tomewright::platform::gtk {
@@ -13,6 +14,8 @@ namespace {
 WebKitSettings* make_settings(const app::WindowConfiguration& window) {
     WebKitSettings* settings = webkit_settings_new();
     webkit_settings_set_enable_javascript(settings, window.scripts_enabled);
+    // The page is the whole application; it has no developer menu to offer.
+    webkit_settings_set_enable_developer_extras(settings, FALSE);
     return settings;
 }
 
@@ -41,7 +44,7 @@ void configure_file_drop(GtkWidget* view, bool enabled) {
 }  // namespace
 
 std::optional<RunError> run_main_window(const app::AppConfiguration& config, const app::LaunchOptions& launch,
-                                        services::ServiceRegistry& /*services*/, int& argc, char**& argv) {
+                                        const BridgeSetup& bridge, int& argc, char**& argv) {
     g_set_prgname("tomewright");
     g_set_application_name(config.product_name.c_str());
     if (!gtk_init_check(&argc, &argv)) {
@@ -52,15 +55,21 @@ std::optional<RunError> run_main_window(const app::AppConfiguration& config, con
     register_asset_scheme(context, config.assets);
 
     WebKitSettings* settings = make_settings(config.window);
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
     // "is-controlled-by-automation" can only be set at construction.
     auto* view_object = g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
-                                     "is-controlled-by-automation", launch.automation ? TRUE : FALSE, nullptr);
+                                     "user-content-manager", content, "is-controlled-by-automation",
+                                     launch.automation ? TRUE : FALSE, nullptr);
     g_object_unref(settings);
     if (view_object == nullptr || !WEBKIT_IS_WEB_VIEW(view_object)) {
+        g_object_unref(content);
         g_object_unref(context);
         return RunError::web_view_failed;
     }
     WebKitWebView* view = WEBKIT_WEB_VIEW(view_object);
+    install_bridge(view, content, *bridge.dispatcher, config.window.label, bridge.page_origin,
+                   bridge.intercept_link_clicks);
+    g_object_unref(content);
     if (launch.automation) {
         enable_automation(context, view, config);
     }

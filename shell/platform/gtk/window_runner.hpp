@@ -7,7 +7,7 @@
 
 #include "app/configuration.hpp"
 #include "app/launch_options.hpp"
-#include "services/service_registry.hpp"
+#include "bridge/dispatcher.hpp"
 
 namespace tomewright::platform::gtk {
 
@@ -16,9 +16,15 @@ enum class RunError {
     web_view_failed,
 };
 
+struct BridgeSetup {
+    const bridge::Dispatcher* dispatcher;
+    std::string page_origin;  // the only origin whose pages get the bridge
+    bool intercept_link_clicks;
+};
+
 // Opens the main window, loads its start page and runs the event loop until
 // the window is closed. nullopt after a normal close.
 std::optional<RunError> run_main_window(const app::AppConfiguration& config, const app::LaunchOptions& launch,
-                                        services::ServiceRegistry& services, int& argc, char**& argv);
+                                        const BridgeSetup& bridge, int& argc, char**& argv);
 
 }  // namespace tomewright::platform::gtk

@@ -1,0 +1,144 @@
+// The page bridge in the real window: the commands the client relies on, the
+// refusals, protected credentials, persistence across a restart, the origin
+// wall, and outside links handed to the desktop's default handler.
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { abandonShell, closeShell, isRunning, shellPid, startShell } from './shell-session.mjs';
+import { waitFor } from './webdriver.mjs';
+
+const openedFile = process.env.TOMEWRIGHT_OPENED_FILE;
+const settingsFile = join(process.env.XDG_DATA_HOME, 'app.tomewright.desktop', 'settings.json');
+const store = { path: 'settings.json' };
+
+// Calls the bridge from the page; resolves to { value } or { error }.
+function invoke(session, command, args) {
+  return session.invoke('return window.__TOMEWRIGHT__.invoke(args[0], args[1]);', [command, args]);
+}
+
+describe('the page bridge', { timeout: 120000 }, () => {
+  let session;
+
+  before(async () => {
+    session = await startShell();
+  });
+  after(() => abandonShell(session));
+
+  it('answers the commands the client uses', async () => {
+    assert.deepEqual(await invoke(session, 'os:platform'), { value: 'linux' });
+    assert.deepEqual(await invoke(session, 'store:load', store), { value: null });
+    assert.deepEqual(await invoke(session, 'store:get', { ...store, key: 'NeverWritten' }), { value: null });
+    assert.deepEqual(await invoke(session, 'store:set', { ...store, key: 'ColorSchema', value: 'dark' }), { value: null });
+    assert.deepEqual(await invoke(session, 'store:save', store), { value: null });
+    assert.deepEqual(await invoke(session, 'store:get', { ...store, key: 'ColorSchema' }), { value: 'dark' });
+    assert.deepEqual(JSON.parse(readFileSync(settingsFile, 'utf8')).ColorSchema, 'dark');
+
+    // Desktop has no system bars: both commands the client sends are refused.
+    assert.match((await invoke(session, 'bars:bar_color', { color: 'light' })).error, /no system bars/);
+    assert.match((await invoke(session, 'bars:insets')).error, /no system bars/);
+  });
+
+  it('refuses what is not granted or not well formed, and keeps running', async () => {
+    const refusals = [
+      ['core:window:close', undefined, /core:window:close is not allowed/],
+      ['core:window:set_position', {}, /not allowed/],
+      ['opener:open_path', { path: '/etc' }, /not allowed/],
+      ['store:drop_everything', store, /not allowed/],
+      ['nonsense', undefined, /<service>:<command>/],
+      ['store:get', { ...store, key: 42 }, /"key" must be a string/],
+      ['store:load', { path: '../../.bashrc' }, /not a store file name/],
+      ['opener:open_url', { url: 'file:///etc/passwd' }, /only mailto, tel, http and https/],
+      ['opener:open_url', { url: 'https://example.org/', with: 'sh' }, /unexpected argument "with"/],
+      ['credentials:set', { username: 'ann' }, /"password" must be a string/],
+    ];
+    for (const [command, args, pattern] of refusals) {
+      const answer = await invoke(session, command, args);
+      assert.match(answer.error ?? '', pattern, `${command}: ${JSON.stringify(answer)}`);
+    }
+    const wrongShape = await session.invoke('return window.__TOMEWRIGHT__.invoke("os:platform", [1, 2]);');
+    assert.match(wrongShape.error, /arguments must be an object/);
+
+    assert.ok(isRunning(shellPid()));
+    assert.deepEqual(await invoke(session, 'os:platform'), { value: 'linux' });
+  });
+
+  it('keeps the remembered sign-in in the keyring, not in the settings file', async () => {
+    assert.deepEqual(await invoke(session, 'credentials:clear'), { value: null });
+    assert.deepEqual(await invoke(session, 'credentials:get'), { value: null });
+    const secret = 'correct horse battery staple';
+    assert.deepEqual(await invoke(session, 'credentials:set', { username: 'ann', password: secret }), { value: null });
+    assert.deepEqual(await invoke(session, 'credentials:get'), { value: { username: 'ann', password: secret } });
+    assert.ok(!readFileSync(settingsFile, 'utf8').includes(secret));
+    assert.deepEqual(await invoke(session, 'credentials:clear'), { value: null });
+    assert.deepEqual(await invoke(session, 'credentials:get'), { value: null });
+  });
+
+  it('keeps a page from another origin away from the bridge', async () => {
+    const server = createServer((request, response) => {
+      response.writeHead(200, { 'content-type': 'text/html' });
+      response.end('<!doctype html><title>Elsewhere</title><p>elsewhere</p>');
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    try {
+      await session.call('POST', '/url', { url: `http://127.0.0.1:${server.address().port}/` });
+      assert.equal(await session.title(), 'Elsewhere');
+      const reach = await session.invoke(`
+        const seen = { bridge: typeof window.__TOMEWRIGHT__, handler: typeof window.webkit?.messageHandlers?.tomewright };
+        // Speak the bridge's own event protocol: nothing in this page answers.
+        const answered = await new Promise((resolve) => {
+          document.addEventListener('tomewright-bridge-answer', () => resolve(true));
+          document.dispatchEvent(new CustomEvent('tomewright-bridge-call',
+            { detail: JSON.stringify({ id: 1, message: JSON.stringify({ command: 'os:platform' }) }) }));
+          setTimeout(() => resolve(false), 1000);
+        });
+        return { ...seen, answered };`);
+      assert.deepEqual(reach, { value: { bridge: 'undefined', handler: 'undefined', answered: false } });
+    } finally {
+      await session.call('POST', '/url', { url: 'tomewright://app/' });
+      server.close();
+    }
+    assert.deepEqual(await invoke(session, 'os:platform'), { value: 'linux' });
+  });
+
+  it('hands outside links to the default handler and leaves same-origin links alone', async () => {
+    rmSync(openedFile, { force: true });
+    await session.invoke(`
+      for (const [id, href] of [['inside', 'tomewright://app/characters'], ['outside', 'https://example.org/help?q=1']]) {
+        const link = document.createElement('a');
+        Object.assign(link, { id, href, target: '_blank', textContent: id });
+        link.style.cssText = 'position:fixed;top:' + (id === 'inside' ? 10 : 60) + 'px;left:10px;z-index:99999;font-size:24px';
+        document.body.append(link);
+      }`);
+    for (const id of ['inside', 'outside']) {
+      const element = await session.findElement(`#${id}`);
+      await session.call('POST', `/element/${Object.values(element)[0]}/click`, {});
+    }
+    const opened = await waitFor(() => existsSync(openedFile) && readFileSync(openedFile, 'utf8'), {
+      what: 'the default handler to be called',
+    });
+    assert.equal(opened, 'https://example.org/help?q=1\n');
+    assert.equal(await session.executeScript('return location.href'), 'tomewright://app/');
+  });
+
+  it('keeps a value written by the page across a restart', async () => {
+    const key = 'TomewrightHost';
+    assert.deepEqual(await invoke(session, 'store:set', { ...store, key, value: '127.0.0.1:8766' }), { value: null });
+    assert.deepEqual(await invoke(session, 'store:save', store), { value: null });
+    assert.equal(await closeShell(session), '0');
+
+    session = await startShell();
+    assert.deepEqual(await invoke(session, 'store:load', store), { value: null });
+    assert.deepEqual(await invoke(session, 'store:get', { ...store, key }), { value: '127.0.0.1:8766' });
+    // null removes the key, and the removal survives as well.
+    await invoke(session, 'store:set', { ...store, key, value: null });
+    await invoke(session, 'store:save', store);
+    assert.equal(await closeShell(session), '0');
+    session = await startShell();
+    await invoke(session, 'store:load', store);
+    assert.deepEqual(await invoke(session, 'store:has', { ...store, key }), { value: false });
+    assert.equal(await closeShell(session), '0');
+    session = undefined;
+  });
+});
