@@ -37,7 +37,10 @@ test('a valid stored token asks once for the count and once for the user, then s
   await expect(page.getByRole('navigation', { name: 'Sections' })).toBeVisible();
   await expect(page.getByRole('heading', { name: 'Characters list' })).toBeVisible();
   await page.waitForLoadState('networkidle');
+  // The characters section, shown first, loads its list and the homebrew data once as well.
   expect(requests.sort()).toEqual([
+    'GET /frontend/characters.json',
+    'GET /frontend/homebrews.json',
     'GET /frontend/users/info.json',
     'GET /frontend/users/notifications/unread.json',
   ]);
