@@ -1,3 +1,4 @@
+import AxeBuilder from '@axe-core/playwright';
 import { everySystem, serveList, signIn } from './characters-support';
 import { expect, test } from './fixtures';
 
@@ -136,5 +137,33 @@ test.describe('characters list', () => {
       'Воин * Жрец',
     ]);
     await expect(page.getByRole('tab').first()).toHaveText('Все');
+  });
+
+  test('has no serious accessibility violation with items, a menu and a dialog, in either scheme', async ({
+    page,
+    request,
+  }) => {
+    await signIn(page, request);
+    await serveList(page, everySystem);
+    await page.goto('/');
+    await expect(item(page, 'Harvey')).toBeVisible();
+    const serious = async () => {
+      const { violations } = await new AxeBuilder({ page }).analyze();
+      return violations
+        .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+        .map(
+          (violation) =>
+            `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`,
+        );
+    };
+    for (const dark of [false, true]) {
+      await page.evaluate((on) => document.querySelector('.main-layout')?.classList.toggle('dark', on), dark);
+      await item(page, 'Vex').getByRole('button', { name: 'Actions: Vex' }).click();
+      expect(await serious()).toEqual([]);
+      await page.getByRole('menuitem', { name: 'Reset' }).click();
+      await expect(page.getByRole('dialog')).toBeVisible();
+      expect(await serious()).toEqual([]);
+      await page.keyboard.press('Escape');
+    }
   });
 });
