@@ -169,6 +169,10 @@ constexpr std::array k_entries{
           "No se pudieron leer los datos del formulario"},
     Entry{Message::fault_injected, "Injected failure for testing", "Сбой, вызванный для проверки",
           "Fallo provocado para pruebas"},
+    Entry{Message::identity_last_sign_in,
+          "Set a password first: this is the only way you can sign in to this account",
+          "Сначала задайте пароль: это единственный способ входа в этот аккаунт",
+          "Primero establece una contraseña: es la única forma de entrar en esta cuenta"},
     Entry{Message::internal_error, "Internal server error", "Внутренняя ошибка сервера",
           "Error interno del servidor"},
 };

@@ -75,6 +75,7 @@ enum class Message {
   avatar_url_invalid,
   multipart_invalid,
   fault_injected,
+  identity_last_sign_in,
   internal_error,
 };
 
