@@ -8,7 +8,12 @@
 namespace tomewright::app {
 namespace {
 
-ConfigurationInputs embedded_inputs() { return {.assets = assets::fixture_assets(), .icons = {}, .dev_server = {}}; }
+ConfigurationInputs embedded_inputs() {
+    return {.assets = assets::fixture_assets(),
+            .script_digests = assets::fixture_assets_script_digests(),
+            .icons = {},
+            .dev_server = {}};
+}
 
 TEST(Configuration, EmbeddedBuildOpensOneMaximizedMainWindowOnTheStartPage) {
     auto config = build_configuration(embedded_inputs());
@@ -16,6 +21,14 @@ TEST(Configuration, EmbeddedBuildOpensOneMaximizedMainWindowOnTheStartPage) {
     EXPECT_EQ(config->product_name, "Tomewright");
     EXPECT_EQ(config->version, "0.4.36");
     EXPECT_EQ(config->description, "Interactive character sheets for tabletop games");
+    EXPECT_EQ(config->identifier, "app.tomewright.desktop");
+    EXPECT_FALSE(config->publisher.empty());
+    EXPECT_FALSE(config->author.empty());
+    EXPECT_EQ(config->frontend_dist, "dist");
+    EXPECT_EQ(config->bundle_icons[0], "icons/32x32.png");
+    EXPECT_EQ(config->bundle_icons[4], "icons/icon.ico");
+    EXPECT_EQ(config->script_digests.size(), 2u);
+    EXPECT_EQ(config->granted_commands.size(), 34u);
 
     const auto& window = config->window;
     EXPECT_EQ(window.label, "main");
@@ -25,10 +38,14 @@ TEST(Configuration, EmbeddedBuildOpensOneMaximizedMainWindowOnTheStartPage) {
     EXPECT_EQ(window.width, 1024);
     EXPECT_EQ(window.height, 780);
     EXPECT_TRUE(window.maximized && window.resizable && window.maximizable && window.minimizable &&
-                window.closable && window.decorated && window.visible && window.focused && window.file_drop &&
-                window.scripts_enabled);
+                window.closable && window.decorated && window.shadow && window.title_bar_visible && window.visible &&
+                window.focused && window.file_drop && window.link_preview && window.scripts_enabled);
     EXPECT_FALSE(window.centered || window.fullscreen || window.always_on_top || window.always_on_bottom ||
-                 window.on_all_workspaces || window.skip_taskbar);
+                 window.on_all_workspaces || window.skip_taskbar || window.transparent ||
+                 window.content_protected || window.private_browsing || window.zoom_hotkeys ||
+                 window.browser_extensions);
+    EXPECT_EQ(window.theme, "");
+    EXPECT_EQ(window.background_color, "");
 }
 
 TEST(Configuration, DevelopmentBuildLoadsTheServerInstead) {
