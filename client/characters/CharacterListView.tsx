@@ -154,6 +154,7 @@ export function CharacterListView(props: CharacterListViewProps) {
               placeholder={own().characterId}
               size="small"
               onInput={setFindText}
+              onEnter={() => void find()}
             />
           </div>
         </Show>
