@@ -11,9 +11,15 @@ root="$(cd "$(dirname "$0")/../../.." && pwd)"
 build_dir="${FUZZ_BUILD_DIR:-$root/build/fuzz-shell}"
 fuzz_dir="$root/shell/tests/fuzz"
 
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build_dir" -j2 --target tomewright-fuzz-asset-path tomewright-fuzz-bridge-message
+mkdir -p "$build_dir"
+if ! { cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
+       cmake --build "$build_dir" -j2 --target tomewright-fuzz-asset-path tomewright-fuzz-bridge-message; } \
+     >"$build_dir/fuzz-build.log" 2>&1; then
+  tail -n 40 "$build_dir/fuzz-build.log"
+  echo "=== building the fuzz targets with clang: FAILED"
+  exit 1
+fi
 
 failed=0
 for target in asset-path bridge-message; do
