@@ -1,7 +1,7 @@
 // A/B start-up and memory of the shell against a bare WebKitGTK window, and
 // the cost of serving the main script. Needs a display (run.sh starts Xvfb).
 //   node measure.mjs --bare BIN --shell BIN --client-shell BIN --serve BIN --runs N --out FILE
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';

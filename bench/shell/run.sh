@@ -35,4 +35,6 @@ node bench/shell/measure.mjs --runs "$runs" --out bench/shell-report.md \
   --shell "$build_dir/shell/tomewright-bench-shell" \
   --client-shell "$build_dir/shell/tomewright" \
   --serve "$build_dir/shell/tomewright-bench-serve"
+# The report is checked by the repository's formatter like any other file.
+npx --no-install biome format --write bench/shell-report.md >/dev/null 2>&1 || true
 echo "Wrote bench/shell-report.md"

@@ -51,6 +51,15 @@ CommandResult SettingsStore::load(const std::string& store_name, bool from_disk)
         logging::warning("store", store_name + " was not a valid store; kept as " +
                                       loaded->moved_aside.filename().string() + ", starting empty");
     }
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) {
+        // Created at once, so a store that cannot be written fails here and
+        // not at the first save.
+        if (auto created = save_settings_file(file, loaded->values); !created) {
+            logging::warning("store", store_name + ": " + created.error());
+            return fail(created.error());
+        }
+    }
     m_stores[store_name] = std::move(loaded->values);
     return nlohmann::json(nullptr);
 }

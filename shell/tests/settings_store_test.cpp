@@ -46,6 +46,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveARestartAndNullRemovesAKey) {
     {
         SettingsStore store(directory());
         EXPECT_EQ(value_of(store, "load"), json(nullptr));
+        EXPECT_EQ(json::parse(testing::read_file(file())), json::object()) << "load creates the file";
         EXPECT_EQ(value_of(store, "get", {{"key", "NeverWritten"}}), json(nullptr));
         value_of(store, "set", {{"key", "TomewrightAccessToken"}, {"value", "t0ken"}});
         value_of(store, "set", {{"key", "ColorSchema"}, {"value", "dark"}});
@@ -138,7 +139,7 @@ TEST_F(SettingsStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
         }
         ASSERT_EQ(aside.size(), 1u) << content;
         EXPECT_EQ(testing::read_file(aside[0]), content);
-        EXPECT_FALSE(fs::exists(file()));
+        EXPECT_EQ(json::parse(testing::read_file(file())), json::object());
 
         value_of(store, "set", {{"key", "a"}, {"value", "1"}});
         value_of(store, "save");

@@ -30,7 +30,9 @@ describe('the page bridge', { timeout: 120000 }, () => {
     assert.deepEqual(await invoke(session, 'os:platform'), { value: 'linux' });
     assert.deepEqual(await invoke(session, 'store:load', store), { value: null });
     assert.deepEqual(await invoke(session, 'store:get', { ...store, key: 'NeverWritten' }), { value: null });
-    assert.deepEqual(await invoke(session, 'store:set', { ...store, key: 'ColorSchema', value: 'dark' }), { value: null });
+    assert.deepEqual(await invoke(session, 'store:set', { ...store, key: 'ColorSchema', value: 'dark' }), {
+      value: null,
+    });
     assert.deepEqual(await invoke(session, 'store:save', store), { value: null });
     assert.deepEqual(await invoke(session, 'store:get', { ...store, key: 'ColorSchema' }), { value: 'dark' });
     assert.deepEqual(JSON.parse(readFileSync(settingsFile, 'utf8')).ColorSchema, 'dark');
@@ -68,15 +70,19 @@ describe('the page bridge', { timeout: 120000 }, () => {
     assert.deepEqual(await invoke(session, 'credentials:clear'), { value: null });
     assert.deepEqual(await invoke(session, 'credentials:get'), { value: null });
     const secret = 'correct horse battery staple';
-    assert.deepEqual(await invoke(session, 'credentials:set', { username: 'ann', password: secret }), { value: null });
-    assert.deepEqual(await invoke(session, 'credentials:get'), { value: { username: 'ann', password: secret } });
+    assert.deepEqual(await invoke(session, 'credentials:set', { username: 'ann', password: secret }), {
+      value: null,
+    });
+    assert.deepEqual(await invoke(session, 'credentials:get'), {
+      value: { username: 'ann', password: secret },
+    });
     assert.ok(!readFileSync(settingsFile, 'utf8').includes(secret));
     assert.deepEqual(await invoke(session, 'credentials:clear'), { value: null });
     assert.deepEqual(await invoke(session, 'credentials:get'), { value: null });
   });
 
   it('keeps a page from another origin away from the bridge', async () => {
-    const server = createServer((request, response) => {
+    const server = createServer((_request, response) => {
       response.writeHead(200, { 'content-type': 'text/html' });
       response.end('<!doctype html><title>Elsewhere</title><p>elsewhere</p>');
     });
@@ -124,7 +130,9 @@ describe('the page bridge', { timeout: 120000 }, () => {
 
   it('keeps a value written by the page across a restart', async () => {
     const key = 'TomewrightHost';
-    assert.deepEqual(await invoke(session, 'store:set', { ...store, key, value: '127.0.0.1:8766' }), { value: null });
+    assert.deepEqual(await invoke(session, 'store:set', { ...store, key, value: '127.0.0.1:8766' }), {
+      value: null,
+    });
     assert.deepEqual(await invoke(session, 'store:save', store), { value: null });
     assert.equal(await closeShell(session), '0');
 

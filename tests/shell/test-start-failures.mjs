@@ -14,7 +14,13 @@ after(() => rmSync(workDir, { recursive: true, force: true }));
 function launch(environment) {
   const env = { ...process.env, LC_ALL: 'C', ...environment };
   for (const [name, value] of Object.entries(env)) if (value === undefined) delete env[name];
-  return spawnSync(binary, [], { env, cwd: workDir, encoding: 'utf8', timeout: 30000, stdio: ['ignore', 'pipe', 'pipe'] });
+  return spawnSync(binary, [], {
+    env,
+    cwd: workDir,
+    encoding: 'utf8',
+    timeout: 30000,
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
 }
 
 describe('start-up failures', { timeout: 90000 }, () => {
@@ -29,12 +35,16 @@ describe('start-up failures', { timeout: 90000 }, () => {
   it('fails before touching the display, so it needs none', () => {
     // Had it tried to open a window, an unreachable display would end it
     // with the running-failed abort instead.
-    const run = launch({ TOMEWRIGHT_TEST_FAIL_CONFIGURATION: '1', DISPLAY: ':9999', WAYLAND_DISPLAY: undefined });
+    const run = launch({
+      TOMEWRIGHT_TEST_FAIL_CONFIGURATION: '1',
+      DISPLAY: ':9999',
+      WAYLAND_DISPLAY: undefined,
+    });
     assert.equal(run.status, 101, run.stderr);
     assert.doesNotMatch(run.stderr, /running the application failed/);
   });
 
-  it('says so in the user\'s language', () => {
+  it("says so in the user's language", () => {
     const run = launch({ TOMEWRIGHT_TEST_FAIL_CONFIGURATION: '1', LC_ALL: 'ru_RU.UTF-8' });
     assert.equal(run.status, 101);
     assert.match(run.stderr, /не удалось собрать сгенерированную конфигурацию/);

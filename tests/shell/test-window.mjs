@@ -1,46 +1,18 @@
 // Drives the real shell window through WebKitWebDriver: start page, maximized
 // start, the size it restores to, and a clean exit when it is closed.
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync, rmSync } from 'node:fs';
 import { after, before, describe, it } from 'node:test';
-import { WebDriver, waitFor } from './webdriver.mjs';
+import { abandonShell, closeShell, isRunning, shellPid, startShell } from './shell-session.mjs';
+import { waitFor } from './webdriver.mjs';
 import { screenSize, windowOfProcess, windowProperty } from './x11.mjs';
-
-const driver = new WebDriver(process.env.TOMEWRIGHT_WEBDRIVER_URL);
-const statusFile = process.env.TOMEWRIGHT_EXIT_STATUS_FILE;
-const launcher = process.env.TOMEWRIGHT_LAUNCHER;
-
-function shellPid() {
-  return Number(readFileSync(`${statusFile}.pid`, 'utf8'));
-}
-
-function isRunning(pid) {
-  try {
-    process.kill(pid, 0);
-    return true;
-  } catch {
-    return false;
-  }
-}
 
 describe('the shell window', { timeout: 90000 }, () => {
   let session;
-  let closed = false;
 
   before(async () => {
-    rmSync(statusFile, { force: true });
-    rmSync(`${statusFile}.pid`, { force: true });
-    session = await driver.newSession({
-      'webkitgtk:browserOptions': { binary: launcher, args: ['--automation'] },
-    });
+    session = await startShell();
   });
-
-  after(async () => {
-    if (closed) return;
-    // A failed step must not leave the window behind for the next run.
-    await session?.delete().catch(() => {});
-    if (existsSync(`${statusFile}.pid`) && isRunning(shellPid())) process.kill(shellPid(), 'SIGTERM');
-  });
+  after(() => abandonShell(session));
 
   it('identifies itself to the driver', () => {
     assert.equal(session.capabilities.browserName, 'Tomewright');
@@ -75,28 +47,26 @@ describe('the shell window', { timeout: 90000 }, () => {
     const screen = screenSize();
     const rect = await session.windowRect();
     assert.equal(rect.width, screen.width);
-    assert.ok(rect.height > screen.height * 0.9, `height ${rect.height} fills the ${screen.height} px screen`);
+    assert.ok(
+      rect.height > screen.height * 0.9,
+      `height ${rect.height} fills the ${screen.height} px screen`,
+    );
   });
 
   it('restores to 1024 x 780 when it leaves the maximized state', async () => {
     // Set Window Rect with no values restores the window.
     await session.call('POST', '/window/rect', {});
     const id = windowOfProcess(shellPid());
-    await waitFor(() => !/MAXIMIZED/.test(windowProperty(id, '_NET_WM_STATE')), { what: 'the window to unmaximize' });
+    await waitFor(() => !/MAXIMIZED/.test(windowProperty(id, '_NET_WM_STATE')), {
+      what: 'the window to unmaximize',
+    });
     const [width, height] = await session.executeScript('return [innerWidth, innerHeight]');
     assert.deepEqual([width, height], [1024, 780]);
   });
 
   it('ends the process with status 0 when the window is closed', async () => {
     const pid = shellPid();
-    const handles = await session.closeWindow();
-    assert.deepEqual(handles, []);
-    await session.delete().catch(() => {});
-    closed = true;
-    const status = await waitFor(() => existsSync(statusFile) && readFileSync(statusFile, 'utf8').trim(), {
-      what: 'the shell to exit',
-    });
-    assert.equal(status, '0');
+    assert.equal(await closeShell(session), '0');
     assert.equal(isRunning(pid), false);
   });
 });

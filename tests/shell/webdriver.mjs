@@ -16,7 +16,9 @@ export class WebDriver {
     const text = await response.text();
     const payload = text ? JSON.parse(text) : {};
     if (!response.ok) {
-      const error = new Error(`${method} ${path}: ${response.status} ${JSON.stringify(payload.value ?? payload)}`);
+      const error = new Error(
+        `${method} ${path}: ${response.status} ${JSON.stringify(payload.value ?? payload)}`,
+      );
       error.status = response.status;
       error.value = payload.value;
       throw error;
@@ -25,7 +27,12 @@ export class WebDriver {
   }
 
   async newSession(capabilities, timeoutMs = 30000) {
-    const value = await this.call('POST', '/session', { capabilities: { alwaysMatch: capabilities } }, timeoutMs);
+    const value = await this.call(
+      'POST',
+      '/session',
+      { capabilities: { alwaysMatch: capabilities } },
+      timeoutMs,
+    );
     return new Session(this, value.sessionId, value.capabilities);
   }
 }

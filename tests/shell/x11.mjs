@@ -9,7 +9,12 @@ function run(command, args) {
 export function clientWindowIds() {
   const out = run('xprop', ['-root', '_NET_CLIENT_LIST']);
   const list = out.split('#')[1];
-  return list ? list.split(',').map((id) => id.trim()).filter(Boolean) : [];
+  return list
+    ? list
+        .split(',')
+        .map((id) => id.trim())
+        .filter(Boolean)
+    : [];
 }
 
 export function windowProperty(id, name) {
