@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -74,7 +75,8 @@ bool looks_like_text(std::string_view content) {
     });
 }
 
-std::string_view sniff(std::string_view content) {
+// The types the first bytes name for certain; nullopt when they do not tell.
+std::optional<std::string_view> sniff_signature(std::string_view content) {
     if (content.starts_with("\x89PNG\r\n\x1a\n")) return "image/png";
     if (content.starts_with("wOF2")) return "font/woff2";
     if (content.starts_with("wOFF")) return "font/woff";
@@ -88,20 +90,23 @@ std::string_view sniff(std::string_view content) {
         return "text/html";
     }
     if (starts_with_ignoring_case(text, "<svg")) return "image/svg+xml";
-    if (!content.empty() && looks_like_text(content)) return "text/plain";
-    return k_octet_stream;
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::string_view content_type_for(std::string_view path, std::string_view content) {
+    if (const auto sniffed = sniff_signature(content)) {
+        return *sniffed;
+    }
     const auto extension = lower_extension(path);
     const auto it = std::lower_bound(k_by_extension.begin(), k_by_extension.end(), extension,
                                      [](const auto& entry, const std::string& key) { return entry.first < key; });
     if (it != k_by_extension.end() && it->first == extension) {
         return it->second;
     }
-    return sniff(content);
+    if (!content.empty() && looks_like_text(content)) return "text/plain";
+    return k_octet_stream;
 }
 
 }  // namespace tomewright::assets

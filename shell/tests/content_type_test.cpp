@@ -34,8 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"/mark.svg", "<svg/>", "image/svg+xml"},
                       TypeCase{"/data.json", "{}", "application/json"},
                       TypeCase{"/SHOUT.PNG", k_png, "image/png"},
-                      // the extension decides even when the content looks otherwise
-                      TypeCase{"/looks-like-html.js", "<!doctype html>", "text/javascript"},
+                      // the content decides where it tells; the extension where it does not
+                      TypeCase{"/looks-like-html.js", "<!doctype html>", "text/html"},
+                      TypeCase{"/icon-really.png.js", k_png, "image/png"},
+                      TypeCase{"/assets/en-x.js", "export default {\"a\":\"<html>\"}", "text/javascript"},
                       // a dot in a folder name is no extension
                       TypeCase{"/v1.2/readme", "plain words\n", "text/plain"}));
 
