@@ -73,18 +73,18 @@ wait_until() {  # wait_until SECONDS WHAT COMMAND...
 # Xvfb picks a free display and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-wait_until 20 "Xvfb" test -s "$work/display"
+wait_until 60 "Xvfb" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-wait_until 20 "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+wait_until 60 "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
 # A fresh login keyring, created and unlocked with a password known only here.
 printf '%s' "tomewright-test-keyring" |
   gnome-keyring-daemon --foreground --unlock --components=secrets >"$work/keyring.env" 2>"$work/keyring.log" &
 pids+=($!)
-wait_until 20 "the Secret Service" sh -c 'dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+wait_until 60 "the Secret Service" sh -c 'dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
   org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets | grep -q "boolean true"'
 
 port="$(node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })')"
@@ -94,7 +94,7 @@ export TOMEWRIGHT_EXIT_STATUS_FILE="$work/exit-status"
 export TOMEWRIGHT_WEBDRIVER_URL="http://127.0.0.1:$port"
 /usr/bin/WebKitWebDriver --port="$port" >"$work/webdriver.log" 2>&1 &
 pids+=($!)
-wait_until 20 "WebKitWebDriver" node -e \
+wait_until 60 "WebKitWebDriver" node -e \
   'fetch(process.argv[1] + "/status", { signal: AbortSignal.timeout(1000) }).then((r) => process.exit(r.ok ? 0 : 1), () => process.exit(1))' \
   "$TOMEWRIGHT_WEBDRIVER_URL"
 

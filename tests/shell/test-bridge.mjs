@@ -128,6 +128,55 @@ describe('the page bridge', { timeout: 120000 }, () => {
     assert.equal(await session.executeScript('return location.href'), 'tomewright://app/');
   });
 
+  it('intercepts exactly the clicks the link rules name', async () => {
+    rmSync(openedFile, { force: true });
+    const cases = [
+      // [href, target, click options, handed to the system]
+      ['https://example.org/blank', '_blank', {}, true],
+      ['https://example.org/ctrl', '', { ctrlKey: true }, true],
+      ['mailto:ann@example.org', '', { shiftKey: true }, true],
+      ['tel:+34600000000', '_blank', {}, true],
+      ['https://example.org/plain', '', {}, false],
+      ['https://example.org/middle', '_blank', { button: 1 }, false],
+      ['https://example.org/meta', '_blank', { metaKey: true }, false],
+      ['https://example.org/alt', '_blank', { altKey: true }, false],
+      ['tomewright://app/same-origin', '_blank', { ctrlKey: true }, false],
+      ['file:///etc/passwd', '_blank', {}, false],
+      ['ftp://example.org/', '_blank', {}, false],
+      [null, '_blank', {}, false],
+    ];
+    const intercepted = await session.invoke(
+      `const [cases] = args;
+      const results = [];
+      // Runs after the shell's listener: records its verdict, then keeps the
+      // page where it is whatever the verdict was.
+      const record = (event) => { results.push(event.defaultPrevented); event.preventDefault(); };
+      window.addEventListener('click', record);
+      for (const [href, target, options] of cases) {
+        const link = document.createElement('a');
+        if (href !== null) link.href = href;
+        link.target = target;
+        const inner = document.createElement('span');
+        link.append(inner);
+        document.body.append(link);
+        inner.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, composed: true, ...options }));
+        link.remove();
+      }
+      window.removeEventListener('click', record);
+      return results;`,
+      [cases],
+    );
+    assert.deepEqual(
+      intercepted.value,
+      cases.map((c) => c[3]),
+    );
+    const expected = cases.filter((c) => c[3]).map((c) => c[0]);
+    const handed = () =>
+      (existsSync(openedFile) ? readFileSync(openedFile, 'utf8') : '').split('\n').filter(Boolean);
+    await waitFor(() => handed().length >= expected.length, { what: 'every handed-over address' });
+    assert.deepEqual(handed().sort(), expected.sort());
+  });
+
   it('keeps a value written by the page across a restart', async () => {
     const key = 'TomewrightHost';
     assert.deepEqual(await invoke(session, 'store:set', { ...store, key, value: '127.0.0.1:8766' }), {
