@@ -24,8 +24,18 @@ void finish_reply(const Request& request, Response& response) {
 }
 
 Response Dispatcher::route(Request& request) const {
+  if (m_faults) {
+    if (auto control = m_faults->control(request)) return std::move(*control);
+  }
   if (request.method == "OPTIONS") return options_reply(request);
+  // Preflights above stay untouched, so a browser sees the injected failure itself.
+  if (m_faults) {
+    if (auto fault = m_faults->apply(request)) return std::move(*fault);
+  }
   if (is_api_path(request.path)) return m_api.dispatch(request);
+  if (m_public) {
+    if (auto response = m_public->try_dispatch(request)) return std::move(*response);
+  }
   if (!m_static_files) return errors_reply(404, i18n::Message::not_found, request.locale);
   if (request.method != "GET" && request.method != "HEAD") {
     Response response = errors_reply(405, i18n::Message::method_not_allowed, request.locale);
@@ -36,9 +46,11 @@ Response Dispatcher::route(Request& request) const {
 }
 
 Response Dispatcher::handle(Request& request) const {
+  auto started = std::chrono::steady_clock::now();
   choose_request_locale(request);
   Response response = route(request);
   finish_reply(request, response);
+  if (m_log) m_log->record(request, response, std::chrono::steady_clock::now() - started);
   return response;
 }
 

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "http/access_log.h"
+#include "http/fault_injection.h"
 #include "http/message.h"
 #include "http/router.h"
 #include "http/static_files.h"
@@ -16,12 +18,20 @@ public:
   Dispatcher(const Router& api, std::optional<StaticFiles> static_files)
       : m_api(api), m_static_files(std::move(static_files)) {}
 
+  // Addresses outside /frontend/ that are not files (share links, PDFs).
+  void set_public_routes(const Router& routes) { m_public = &routes; }
+  void set_fault_injector(FaultInjector& faults) { m_faults = &faults; }
+  void set_access_log(AccessLog& log) { m_log = &log; }
+
   Response handle(Request& request) const;
 
 private:
   Response route(Request& request) const;
 
   const Router& m_api;
+  const Router* m_public = nullptr;
+  FaultInjector* m_faults = nullptr;
+  AccessLog* m_log = nullptr;
   std::optional<StaticFiles> m_static_files;
 };
 

@@ -40,12 +40,16 @@ struct Request {
   std::map<std::string, std::string, std::less<>> params;
   // For texts shown before we know who is asking: from Accept-Language.
   i18n::Locale locale = i18n::Locale::en;
+  // The peer is on this machine (127.0.0.0/8 or ::1).
+  bool from_loopback = false;
 };
 
 struct Response {
   unsigned status = 200;
   Headers headers;
   std::string body;
+  // Close the connection without any reply (fault injection only).
+  bool drop_connection = false;
 };
 
 }  // namespace tomewright::http

@@ -59,6 +59,11 @@ bool Router::match(const Route& route, const std::vector<std::string_view>& part
 }
 
 Response Router::dispatch(Request& request) const {
+  if (auto response = try_dispatch(request)) return std::move(*response);
+  return errors_reply(404, i18n::Message::not_found, request.locale);
+}
+
+std::optional<Response> Router::try_dispatch(Request& request) const {
   const std::vector<std::string_view> parts = split_path(request.path);
   const std::string_view method = request.method == "HEAD" ? std::string_view("GET") : request.method;
   std::string allowed;
@@ -79,7 +84,7 @@ Response Router::dispatch(Request& request) const {
       allowed += route.method;
     }
   }
-  if (allowed.empty()) return errors_reply(404, i18n::Message::not_found, request.locale);
+  if (allowed.empty()) return std::nullopt;
   Response response = errors_reply(405, i18n::Message::method_not_allowed, request.locale);
   if (allowed.find("GET") != std::string::npos) allowed += ", HEAD";
   response.headers.set("Allow", allowed + ", OPTIONS");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ public:
   // 500 when a handler throws, so no failure escapes into the transport.
   // HEAD is served by the GET route.
   Response dispatch(Request& request) const;
+
+  // As dispatch, but nothing when no route's pattern matches the path, so the
+  // caller can hand the request on (public addresses before static files).
+  std::optional<Response> try_dispatch(Request& request) const;
 
 private:
   struct Segment {

@@ -136,6 +136,14 @@ private:
     m_keep_alive = message.keep_alive();
     m_head = message.method() == bhttp::verb::head;
     auto request = std::make_shared<Request>(to_request(message));
+    error_code peer_error;
+    auto peer = m_stream.socket().remote_endpoint(peer_error);
+    if (!peer_error) {
+      auto address = peer.address();
+      request->from_loopback =
+          address.is_loopback() || (address.is_v6() && address.to_v6().is_v4_mapped() &&
+                                    asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).is_loopback());
+    }
     m_stream.expires_never();
     asio::post(m_context->workers, [self = shared_from_this(), request] {
       Response response;
@@ -147,6 +155,7 @@ private:
         finish_reply(*request, response);
       }
       asio::post(self->m_stream.get_executor(), [self, response = std::move(response)]() mutable {
+        if (response.drop_connection) return self->close();
         self->write(std::move(response), !self->m_keep_alive);
       });
     });

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "api/context.h"
+#include "http/message.h"
+#include "result.h"
+#include "store/characters.h"
+#include "store/database.h"
+#include "store/users.h"
+
+namespace tomewright::api {
+
+// A stored record may grow through many small updates; past this it is refused.
+inline constexpr std::size_t k_max_record_bytes = 2 * 1024 * 1024;
+
+// The character named by the path's {id}. Someone else's character and a
+// missing one get the same 404, so ids cannot be probed. Administrators may
+// read (never change) any character: the list's find-by-id needs it.
+enum class Access { read, write };
+Result<store::CharacterRow, http::Response> owned_character(store::Database& db, const http::Request& request,
+                                                            const store::User& user, Access access);
+
+http::Response not_found(const http::Request& request);
+
+}  // namespace tomewright::api
