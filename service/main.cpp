@@ -1,6 +1,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -34,13 +35,25 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
-  auto service = app::Service::create(app::ServiceConfig{
-      .host = options->host,
-      .port = options->port,
-      .data_dir = options->data_dir,
-      .web_root = options->web_root,
-      .fault_injection = options->fault_injection,
-      .access_log = &std::cerr});
+  api::AccountSettings accounts;
+  if (options->account_settings) {
+    auto loaded = api::load_account_settings(*options->account_settings);
+    if (!loaded) {
+      std::cerr << "tomewright-service: " << loaded.error() << '\n';
+      return 2;
+    }
+    accounts = std::move(*loaded);
+  }
+  // A secret: from the environment only, and never printed.
+  if (const char* token = std::getenv(api::k_telegram_bot_token_variable)) accounts.telegram_bot_token = token;
+
+  auto service = app::Service::create(app::ServiceConfig{.host = options->host,
+                                                         .port = options->port,
+                                                         .data_dir = options->data_dir,
+                                                         .web_root = options->web_root,
+                                                         .fault_injection = options->fault_injection,
+                                                         .access_log = &std::cerr,
+                                                         .accounts = std::move(accounts)});
   if (!service) {
     std::cerr << "tomewright-service: " << service.error() << '\n';
     return 1;

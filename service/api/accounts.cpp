@@ -1,9 +1,12 @@
-// Sign-up, sign-in and the signed-in user's facts.
+// Sign-up, sign-in, sign-out and the signed-in user's facts.
 #include <nlohmann/json.hpp>
 
 #include "api/authentication.h"
 #include "api/json_body.h"
 #include "api/routes.h"
+#include "api/users_creation.h"
+#include "api/users_reply.h"
+#include "api/users_rules.h"
 #include "crypto/passwords.h"
 #include "crypto/tokens.h"
 #include "http/reply.h"
@@ -19,10 +22,6 @@ namespace {
 using nlohmann::json;
 using i18n::Message;
 
-constexpr std::size_t k_max_username = 50;
-constexpr std::size_t k_min_password = 10;
-// argon2 would take any length; a cap keeps the request cheap to refuse.
-constexpr std::size_t k_max_password = 256;
 // The platform only labels a token (which device signed in); longer or odd
 // values are not worth keeping.
 constexpr std::size_t k_max_platform = 32;
@@ -60,30 +59,11 @@ Result<Credentials, http::Response> read_credentials(const http::Request& reques
 }
 
 std::vector<std::string> signup_problems(const Credentials& c, i18n::Locale locale) {
-  std::vector<std::string> problems;
-  auto add = [&](Message m) { problems.push_back(i18n::message_text(m, locale)); };
-  // JSON strings are valid UTF-8 by the time they get here.
-  std::size_t name_length = text::code_point_count(c.username).value_or(0);
-  if (name_length == 0) {
-    add(Message::username_blank);
-  } else if (name_length > k_max_username) {
-    add(Message::username_too_long);
-  } else if (text::has_disallowed_name_characters(c.username)) {
-    add(Message::username_invalid_characters);
+  std::vector<std::string> problems = username_problems(c.username, locale);
+  for (std::string& problem : password_problems(c.password, c.confirmation.value_or(std::string()), locale)) {
+    problems.push_back(std::move(problem));
   }
-  std::size_t password_length = text::code_point_count(c.password).value_or(0);
-  if (password_length < k_min_password) add(Message::password_too_short);
-  if (password_length > k_max_password) add(Message::password_too_long);
-  if (c.confirmation != c.password) add(Message::password_confirmation_mismatch);
   return problems;
-}
-
-http::Response session_reply(unsigned status, const store::User& user, const std::string& token) {
-  return http::json_reply(status, {{"access_token", token},
-                                   {"locale", user.locale},
-                                   {"username", user.username},
-                                   {"admin", user.admin},
-                                   {"color_schema", user.color_schema}});
 }
 
 http::Response signup(Context& context, http::Request& request) {
@@ -102,7 +82,7 @@ http::Response signup(Context& context, http::Request& request) {
   {
     // Cheap early answer for a taken name; the unique index below decides.
     auto db = context.store.acquire();
-    if (store::find_user_by_key(*db, fresh.username_key)) return taken();
+    if (store::username_key_taken(*db, fresh.username_key)) return taken();
   }
 
   // Hash without holding a connection: it is the slow part.
@@ -114,12 +94,12 @@ http::Response signup(Context& context, http::Request& request) {
   auto db = context.store.acquire();
   try {
     store::Transaction tx(*db);
-    std::int64_t id = store::insert_user(*db, fresh);
+    std::int64_t id = insert_account(*db, fresh);
     store::insert_access_token(*db, id, crypto::token_digest(token), credentials->platform);
     tx.commit();
     auto user = store::find_user_by_id(*db, id);
     if (!user) return http::errors_reply(500, Message::internal_error, request.locale);
-    return session_reply(201, *user, token);
+    return http::json_reply(201, session_facts(context, *db, *user, token));
   } catch (const store::StoreError& e) {
     if (e.is_unique_violation()) return taken();
     throw;
@@ -147,20 +127,24 @@ http::Response signin(Context& context, http::Request& request) {
   const std::string token = crypto::generate_access_token();
   auto db = context.store.acquire();
   store::insert_access_token(*db, user->id, crypto::token_digest(token), credentials->platform);
-  return session_reply(200, *user, token);
+  return http::json_reply(200, session_facts(context, *db, *user, token));
+}
+
+// The token stops working with the very next request, on every thread.
+http::Response signout(Context& context, http::Request& request) {
+  auto user = authenticate(context, request);
+  if (!user) return user.error();
+  auto token = bearer_token(request);
+  auto db = context.store.acquire();
+  if (token) store::delete_access_token(*db, crypto::token_digest(*token));
+  return http::json_reply(200, json::object());
 }
 
 http::Response user_info(Context& context, http::Request& request) {
   auto user = authenticate(context, request);
   if (!user) return user.error();
-  return http::json_reply(200, {{"username", user->username},
-                                {"locale", user->locale},
-                                {"admin", user->admin},
-                                {"color_schema", user->color_schema},
-                                {"provider_locales", json::object()},
-                                {"identities", json::array()},
-                                {"oauth_links", json::object()},
-                                {"oauth_credentials", json::object()}});
+  auto db = context.store.acquire();
+  return http::json_reply(200, user_facts(context, *db, *user));
 }
 
 }  // namespace
@@ -168,6 +152,7 @@ http::Response user_info(Context& context, http::Request& request) {
 void register_account_routes(http::Router& router, Context& context) {
   router.add("POST", "/frontend/signup.json", [&context](http::Request& r) { return signup(context, r); });
   router.add("POST", "/frontend/signin.json", [&context](http::Request& r) { return signin(context, r); });
+  router.add("DELETE", "/frontend/signin.json", [&context](http::Request& r) { return signout(context, r); });
   router.add("GET", "/frontend/users/info.json", [&context](http::Request& r) { return user_info(context, r); });
 }
 

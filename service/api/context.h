@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api/account_settings.h"
+
 namespace tomewright::store {
 class ConnectionPool;
 }
@@ -10,6 +12,7 @@ namespace tomewright::api {
 // campaign channel...).
 struct Context {
   store::ConnectionPool& store;
+  AccountSettings accounts = {};
 };
 
 }  // namespace tomewright::api

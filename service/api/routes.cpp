@@ -8,6 +8,10 @@ void register_routes(http::Router& router, Context& context) {
   register_character_routes(router, context);
   register_homebrew_routes(router, context);
   register_monitoring_routes(router, context);
+  register_user_routes(router, context);
+  register_telegram_routes(router, context);
+  register_feedback_routes(router, context);
+  register_bot_page_routes(router, context);
 }
 
 }  // namespace tomewright::api

@@ -17,5 +17,9 @@ void register_monitoring_routes(http::Router& router, Context& context);
 
 // Share links, sheet PDFs and avatars: outside /frontend/, no authorization.
 void register_public_routes(http::Router& router, Context& context);
+void register_user_routes(http::Router& router, Context& context);
+void register_telegram_routes(http::Router& router, Context& context);
+void register_feedback_routes(http::Router& router, Context& context);
+void register_bot_page_routes(http::Router& router, Context& context);
 
 }  // namespace tomewright::api

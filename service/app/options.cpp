@@ -5,16 +5,20 @@
 namespace tomewright::app {
 
 const char* const k_usage =
-    "usage: tomewright-service --listen HOST:PORT --data DIR [--web-root DIR] [--demo]\n"
+    "usage: tomewright-service --listen HOST:PORT --data DIR [--web-root DIR] [--account-settings FILE] [--demo]\n"
     "  --listen HOST:PORT  address to listen on; port 0 picks a free one ([::1]:PORT for IPv6)\n"
     "  --data DIR          data directory (created if missing), holds tomewright.sqlite3\n"
     "  --web-root DIR      serve the client build from DIR\n"
+    "  --account-settings FILE\n"
+    "                      JSON with oauth_links and telegram_widget for linking outside sign-ins\n"
     "  --demo              create the demo account (prints its user name and password)\n"
     "  --fault-injection   let loopback clients make routes fail on purpose (POST /__faults.json)\n"
     "  --list-reports      print the stored error reports and exit (needs only --data)\n"
     "  --load-homebrew FILE\n"
     "                      load homebrew from a JSON file ({\"username\": ..., \"homebrew\": {...}}\n"
-    "                      or a list of them) and exit (needs only --data)\n";
+    "                      or a list of them) and exit (needs only --data)\n"
+    "The Telegram Mini App sign-in needs the bot token in the environment variable\n"
+    "TOMEWRIGHT_TELEGRAM_BOT_TOKEN.\n";
 
 namespace {
 
@@ -86,6 +90,10 @@ R parse_options(const std::vector<std::string>& args) {
       auto v = value();
       if (!v || v->empty()) return R::fail("--web-root needs a directory");
       options.web_root = *v;
+    } else if (name == "--account-settings") {
+      auto v = value();
+      if (!v || v->empty()) return R::fail("--account-settings needs a file");
+      options.account_settings = *v;
     } else {
       return R::fail("unknown option '" + args[i] + "'");
     }

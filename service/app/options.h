@@ -15,6 +15,8 @@ struct Options {
   std::uint16_t port = 0;
   std::filesystem::path data_dir;
   std::optional<std::filesystem::path> web_root;
+  // Where outside sign-ins are linked (OAuth addresses, Telegram's widget).
+  std::optional<std::filesystem::path> account_settings;
   bool demo = false;
   bool fault_injection = false;
   // One-shot commands: they work on the data directory and exit.

@@ -34,7 +34,7 @@ http::ServerOptions server_options(const ServiceConfig& config) {
 struct Service::Parts {
   Parts(const ServiceConfig& config, std::optional<http::StaticFiles> static_files)
       : pool(config.data_dir / k_database_file, k_worker_threads),
-        api{pool},
+        api{pool, config.accounts},
         faults(config.fault_injection),
         dispatcher(router, std::move(static_files)),
         server(server_options(config), [this](http::Request& request) { return dispatcher.handle(request); }) {

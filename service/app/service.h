@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "api/account_settings.h"
 #include "result.h"
 
 namespace tomewright::store {
@@ -24,6 +25,7 @@ struct ServiceConfig {
   bool fault_injection = false;
   // One line per request; nothing when null.
   std::ostream* access_log = nullptr;
+  api::AccountSettings accounts = {};
 };
 
 // The whole service: the store, the API routes, the client build and the HTTP

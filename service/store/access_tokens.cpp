@@ -22,3 +22,22 @@ std::optional<std::int64_t> find_token_user(Database& db, std::string_view diges
 }
 
 }  // namespace tomewright::store
+
+namespace tomewright::store {
+
+bool delete_access_token(Database& db, std::string_view digest) {
+  auto stmt = db.prepare("DELETE FROM access_tokens WHERE token_digest = ?1 RETURNING id");
+  stmt.bind_blob(1, digest);
+  bool found = stmt.step();
+  while (found && stmt.step()) {
+  }
+  return found;
+}
+
+void delete_other_access_tokens(Database& db, std::int64_t user_id, std::string_view keep_digest) {
+  auto stmt = db.prepare("DELETE FROM access_tokens WHERE user_id = ?1 AND token_digest <> ?2");
+  stmt.bind(1, user_id).bind_blob(2, keep_digest);
+  stmt.run();
+}
+
+}  // namespace tomewright::store

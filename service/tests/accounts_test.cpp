@@ -42,7 +42,7 @@ TEST_F(AccountsTest, SignUpSignInThenReadInfoAndUnreadCount) {
 
   HttpReply unread = get_as(token, k_unread);
   ASSERT_EQ(unread.status, 200u);
-  EXPECT_EQ(unread.json(), nlohmann::json({{"unread", 0}}));
+  EXPECT_EQ(unread.json(), nlohmann::json({{"unread", 1}}));  // the welcome notification
 }
 
 TEST_F(AccountsTest, UnreadCountsOnlyTheUsersOwnUnreadNotifications) {
@@ -62,8 +62,9 @@ TEST_F(AccountsTest, UnreadCountsOnlyTheUsersOwnUnreadNotifications) {
     store::insert_notification(*db, user_id("bob"), "Other", "Not Alice's");
     db->prepare("UPDATE notifications SET read = 1 WHERE id = ?1").bind(1, read_id).run();
   }
-  EXPECT_EQ(get_as(alice, k_unread).json()["unread"], 1);
-  EXPECT_EQ(get_as(bob, k_unread).json()["unread"], 1);
+  // Each also has its unread welcome notification.
+  EXPECT_EQ(get_as(alice, k_unread).json()["unread"], 2);
+  EXPECT_EQ(get_as(bob, k_unread).json()["unread"], 2);
 }
 
 struct SignUpCase {

@@ -84,7 +84,7 @@ TEST_F(BadRequestsTest, UnknownPathsAndWrongMethods) {
   HttpReply wrong_method = get("/frontend/signin.json?platform=web&version=0.4.36");
   EXPECT_EQ(wrong_method.status, 405u);
   EXPECT_EQ(wrong_method.errors(), std::vector<std::string>{"Method not allowed"});
-  EXPECT_EQ(wrong_method.header("allow"), "POST, OPTIONS");
+  EXPECT_EQ(wrong_method.header("allow"), "POST, DELETE, OPTIONS");  // sign-in and sign-out
   EXPECT_EQ(post("/frontend/users/info.json", "{}").status, 405u);
 }
 
