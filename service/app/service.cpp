@@ -2,8 +2,10 @@
 
 #include <system_error>
 
+#include "api/bots.h"
 #include "api/context.h"
 #include "api/routes.h"
+#include "bot/roll_broadcaster.h"
 #include "crypto/passwords.h"
 #include "http/access_log.h"
 #include "http/dispatcher.h"
@@ -39,6 +41,7 @@ struct Service::Parts {
         dispatcher(router, std::move(static_files)),
         server(server_options(config), [this](http::Request& request) { return dispatcher.handle(request); }) {
     api::register_routes(router, api);
+    api::register_bot_routes(router, api, rolls);
     api::register_public_routes(public_routes, api);
     dispatcher.set_public_routes(public_routes);
     dispatcher.set_fault_injector(faults);
@@ -51,6 +54,7 @@ struct Service::Parts {
   // Declared in the order they are needed; the server goes first on the way down.
   store::ConnectionPool pool;
   api::Context api;
+  bot::RollBroadcaster rolls;
   http::Router router;
   http::Router public_routes;
   http::FaultInjector faults;
@@ -96,5 +100,7 @@ Result<std::uint16_t, std::string> Service::start() { return m_parts->server.sta
 void Service::stop() { m_parts->server.stop(); }
 
 store::ConnectionPool& Service::store() { return m_parts->pool; }
+
+bot::RollBroadcaster& Service::rolls() { return m_parts->rolls; }
 
 }  // namespace tomewright::app

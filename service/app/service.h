@@ -13,6 +13,9 @@
 namespace tomewright::store {
 class ConnectionPool;
 }
+namespace tomewright::bot {
+class RollBroadcaster;
+}
 
 namespace tomewright::app {
 
@@ -42,6 +45,8 @@ public:
   void stop();
 
   store::ConnectionPool& store();
+  // Every finished dice-bot roll is offered here (the campaign channel listens).
+  bot::RollBroadcaster& rolls();
 
 private:
   struct Parts;
