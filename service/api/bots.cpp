@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/authentication.h"
+#include "api/character_access.h"
 #include "api/json_body.h"
 #include "bot/batch.h"
 #include "bot/bot_error.h"
@@ -11,7 +12,6 @@
 #include "bot/random_source.h"
 #include "bot/roll_broadcaster.h"
 #include "http/reply.h"
-#include "store/characters.h"
 #include "store/connection_pool.h"
 #include "systems/system.h"
 
@@ -56,13 +56,12 @@ void register_bot_routes(http::Router& router, Context& context, bot::RollBroadc
   router.add("POST", "/frontend/bots/characters/{id}.json", [&context, &rolls](http::Request& request) {
     auto user = authenticate(context, request);
     if (!user) return user.error();
-    const std::string& id = request.params.at("id");
     auto row = [&] {
       auto db = context.store.acquire();
-      return store::find_character(*db, id);
+      return owned_character(*db, request, *user, Access::write);
     }();
-    // Someone else's character is answered exactly like one that does not exist.
-    if (!row || row->user_id != user->id) return http::errors_reply(404, i18n::Message::not_found, request.locale);
+    if (!row) return row.error();
+    const std::string& id = row->id;
 
     auto values = read_bot_values(request);
     if (!values) return values.error();

@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "bot/roll_broadcaster.h"
+#include "crypto/record_ids.h"
 #include "service_fixture.h"
 #include "store/characters.h"
 #include "store/connection_pool.h"
@@ -19,23 +20,25 @@ protected:
     ServiceTest::SetUp();
     m_token = token_for("roller");
     m_other_token = token_for("stranger");
-    add_character("c-dnd", "roller", "dnd5",
+    m_dnd = add_character("roller", "dnd5",
                   R"({"name": "Aria", "abilities": {"str": 16}, "skills": {"acrobatics": 5}})"_json);
-    add_character("c-dagger", "roller", "daggerheart", R"({"name": "Wren", "traits": {"agility": 2}})"_json);
-    add_character("c-fallout", "roller", "fallout", R"({"name": "Vault Kid", "skills": {"Small Guns": 2}})"_json);
-    add_character("c-theirs", "stranger", "dnd5", R"({"name": "Not yours", "abilities": {"str": 10}})"_json);
+    m_dagger = add_character("roller", "daggerheart", R"({"name": "Wren", "traits": {"agility": 2}})"_json);
+    m_fallout = add_character("roller", "fallout", R"({"name": "Vault Kid", "skills": {"Small Guns": 2}})"_json);
+    m_theirs = add_character("stranger", "dnd5", R"({"name": "Not yours", "abilities": {"str": 10}})"_json);
   }
 
-  void add_character(const std::string& id, const std::string& owner, const std::string& provider, const json& record) {
+  std::string add_character(const std::string& owner, const std::string& provider, const json& record) {
     auto db = m_service->store().acquire();
     auto user = store::find_user_by_key(*db, text::fold_case(owner));
-    ASSERT_TRUE(user.has_value());
+    EXPECT_TRUE(user.has_value());
+    if (!user) return {};
     store::CharacterRow row;
-    row.id = id;
+    row.id = crypto::generate_record_id();
     row.user_id = user->id;
     row.provider = provider;
     row.record = record.dump();
     store::insert_character(*db, row);
+    return row.id;
   }
 
   HttpReply roll(const std::string& character, const std::string& body, const std::string& token) {
@@ -49,10 +52,11 @@ protected:
 
   std::string m_token;
   std::string m_other_token;
+  std::string m_dnd, m_dagger, m_fallout, m_theirs;
 };
 
 TEST_F(BotEndpointTest, AnswersOneResultPerCommandInOrder) {
-  HttpReply reply = roll("c-dnd", {"/check attr str --adv 1 --bonus 3", "/roll d8 d8 -1", "/plotRoll 2",
+  HttpReply reply = roll(m_dnd, {"/check attr str --adv 1 --bonus 3", "/roll d8 d8 -1", "/plotRoll 2",
                                    "/check skill \"acrobatics\" --bonus 5", "/fateRoll -1"});
   ASSERT_EQ(reply.status, 200u) << reply.body;
   json result = reply.json()["result"];
@@ -78,7 +82,7 @@ TEST_F(BotEndpointTest, AnswersOneResultPerCommandInOrder) {
 }
 
 TEST_F(BotEndpointTest, EachSystemGetsItsOwnDice) {
-  HttpReply duality = roll("c-dagger", {"/check attr agility --adv 1 --advDice d8 --hopeDice d20"});
+  HttpReply duality = roll(m_dagger, {"/check attr agility --adv 1 --advDice d8 --hopeDice d20"});
   ASSERT_EQ(duality.status, 200u) << duality.body;
   json hope_fear = duality.json()["result"][0]["result"];
   EXPECT_EQ(hope_fear["rolls"][0][0], "d20");
@@ -87,7 +91,7 @@ TEST_F(BotEndpointTest, EachSystemGetsItsOwnDice) {
   EXPECT_TRUE(hope_fear["status"] == "crit_success" || hope_fear["status"] == "with_hope" ||
               hope_fear["status"] == "with_fear");
 
-  HttpReply fallout = roll("c-fallout", {"/check skill \"Small Guns\" --expertise 1 --penalty 1 --target 9",
+  HttpReply fallout = roll(m_fallout, {"/check skill \"Small Guns\" --expertise 1 --penalty 1 --target 9",
                                          "/check damage Hunting Rifle --target 3 --id \"17\""});
   ASSERT_EQ(fallout.status, 200u) << fallout.body;
   json check = fallout.json()["result"][0]["result"];
@@ -103,7 +107,7 @@ TEST_F(BotEndpointTest, EachSystemGetsItsOwnDice) {
 TEST_F(BotEndpointTest, ABadCommandRefusesTheWholeRequestAndRollsNothing) {
   std::atomic<int> offered{0};
   auto subscription = m_service->rolls().subscribe([&](const bot::RollEvent&) { ++offered; });
-  HttpReply reply = roll("c-dnd", {"/roll d6", "/check attr luck", "/roll d6 --adv 1"});
+  HttpReply reply = roll(m_dnd, {"/roll d6", "/check attr luck", "/roll d6 --adv 1"});
   EXPECT_EQ(reply.status, 422u);
   EXPECT_FALSE(reply.json().contains("result"));
   EXPECT_EQ(reply.errors(), (std::vector<std::string>{
@@ -123,14 +127,14 @@ TEST_F(BotEndpointTest, EveryRollIsOfferedToTheBroadcastHook) {
   });
   // A listener that fails does not fail the roll.
   auto failing = m_service->rolls().subscribe([](const bot::RollEvent&) { throw std::runtime_error("down"); });
-  HttpReply reply = roll("c-dnd", {"/roll d20", "/check attr empty"});
+  HttpReply reply = roll(m_dnd, {"/roll d20", "/check attr empty"});
   ASSERT_EQ(reply.status, 200u) << reply.body;
   m_service->rolls().unsubscribe(subscription);
   m_service->rolls().unsubscribe(failing);
 
   std::lock_guard lock(mutex);
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].character_id, "c-dnd");
+  EXPECT_EQ(events[0].character_id, m_dnd);
   EXPECT_EQ(events[0].character_name, "Aria");
   EXPECT_EQ(events[0].command, "/roll d20");
   EXPECT_EQ(events[0].result, reply.json()["result"][0]["result"]);
@@ -140,18 +144,20 @@ TEST_F(BotEndpointTest, EveryRollIsOfferedToTheBroadcastHook) {
 
 TEST_F(BotEndpointTest, OnlyTheOwnerMayRoll) {
   const std::string body = R"({"values": ["/roll d6"]})";
-  HttpReply theirs = roll("c-theirs", body, m_token);
+  HttpReply theirs = roll(m_theirs, body, m_token);
   EXPECT_EQ(theirs.status, 404u);
   EXPECT_EQ(theirs.errors(), std::vector<std::string>{"Not found"});
-  HttpReply missing = roll("no-such-character", body, m_token);
-  EXPECT_EQ(missing.status, 404u);
-  EXPECT_EQ(missing.body, theirs.body);
-  EXPECT_EQ(roll("c-theirs", body, m_other_token).status, 200u);
+  for (const std::string& id : {crypto::generate_record_id(), std::string("not-an-id"), std::string("x")}) {
+    HttpReply missing = roll(id, body, m_token);
+    EXPECT_EQ(missing.status, 404u) << id;
+    EXPECT_EQ(missing.body, theirs.body) << id;
+  }
+  EXPECT_EQ(roll(m_theirs, body, m_other_token).status, 200u);
 
-  HttpReply anonymous = roll("c-dnd", body, "");
+  HttpReply anonymous = roll(m_dnd, body, "");
   EXPECT_EQ(anonymous.status, 401u);
   EXPECT_FALSE(anonymous.errors().empty());
-  EXPECT_EQ(roll("c-dnd", body, "not-a-token").status, 401u);
+  EXPECT_EQ(roll(m_dnd, body, "not-a-token").status, 401u);
 }
 
 TEST_F(BotEndpointTest, MalformedBodies) {
@@ -175,7 +181,7 @@ TEST_F(BotEndpointTest, MalformedBodies) {
        {"Too many dice (at most 500)"}},
   };
   for (const auto& c : cases) {
-    HttpReply reply = roll("c-dnd", c.body, m_token);
+    HttpReply reply = roll(m_dnd, c.body, m_token);
     EXPECT_EQ(reply.status, c.status) << c.name << ": " << reply.body;
     EXPECT_EQ(reply.errors(), c.errors) << c.name;
   }
@@ -183,13 +189,13 @@ TEST_F(BotEndpointTest, MalformedBodies) {
     auto db = m_service->store().acquire();
     db->prepare("UPDATE users SET locale = 'es' WHERE username_key = 'roller'").run();
   }
-  HttpReply spanish = roll("c-dnd", R"({"values": ["/roll"]})", m_token);
+  HttpReply spanish = roll(m_dnd, R"({"values": ["/roll"]})", m_token);
   EXPECT_EQ(spanish.status, 422u);
   EXPECT_EQ(spanish.errors(), std::vector<std::string>{"/roll: Indica al menos un dado, como /roll d20"});
-  HttpReply huge = roll("c-dnd", json{{"values", {std::string(2 * 1024 * 1024, 'd')}}}.dump(), m_token);
+  HttpReply huge = roll(m_dnd, json{{"values", {std::string(2 * 1024 * 1024, 'd')}}}.dump(), m_token);
   EXPECT_EQ(huge.status, 413u);
   EXPECT_EQ(huge.errors(), std::vector<std::string>{"The request is too large"});
-  EXPECT_EQ(roll("c-dnd", {"/roll d6"}).status, 200u);
+  EXPECT_EQ(roll(m_dnd, {"/roll d6"}).status, 200u);
 }
 
 }  // namespace
