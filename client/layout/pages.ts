@@ -24,6 +24,7 @@ export type PageKey =
  * a key with no screen here shows an empty page area.
  */
 export const pageTable: Partial<Record<PageKey, Component<PageProps>>> = {
+  character: lazy(() => import('../sheet/SheetHost')),
   characterView: lazy(() => import('../characters/CharacterPdfPage')),
 };
 

@@ -1,0 +1,31 @@
+import { jsonRequestOptions, type Reply, serviceRequest } from '../core/api';
+
+type Token = string | null | undefined;
+
+/**
+ * Sends the commands in one request. The reply holds one result per command, in the
+ * order of `values`; callers read them by position.
+ */
+export function sendBotRequest(token: Token, characterId: string | number, values: readonly string[]) {
+  return serviceRequest(
+    `/frontend/bots/characters/${encodeURIComponent(String(characterId))}.json`,
+    jsonRequestOptions('POST', token, { values }),
+  );
+}
+
+/**
+ * The `result` objects of a successful reply, by position; a position the reply left out
+ * or filled with something else reads as an empty object, so one odd entry cannot shift
+ * the others onto the wrong sections.
+ */
+export function botResults(reply: Reply, count: number): Record<string, unknown>[] {
+  const list = Array.isArray(reply.result) ? (reply.result as unknown[]) : [];
+  return Array.from({ length: count }, (_, index) => {
+    const entry = list[index];
+    const result =
+      typeof entry === 'object' && entry !== null ? (entry as { result?: unknown }).result : undefined;
+    return typeof result === 'object' && result !== null && !Array.isArray(result)
+      ? (result as Record<string, unknown>)
+      : {};
+  });
+}

@@ -1,0 +1,130 @@
+import { Index, Show } from 'solid-js';
+import { rollOne } from '../../bot/commands';
+import { fillPlaceholders } from '../../i18n/localized';
+import { SettingsIcon } from '../../ui/icons';
+import { signedModifier } from '../../ui/signedModifier';
+import { DieFace } from '../DieFace';
+import { Stepper } from '../Stepper';
+import { useDiceTexts } from '../useDiceTexts';
+import { AdvantageButtons, Badge, type SectionProps, SectionTitle, Total } from './common';
+
+export function DualitySection(props: SectionProps & { advantageDice?: string | null }) {
+  const texts = useDiceTexts();
+  const test = () => props.roller.state.duality;
+  const result = () => props.roller.state.results.duality;
+  const preferences = () => props.roller.state.preferences;
+  const modifier = () => (test()?.bonus ?? 0) + (test()?.addBonus ?? 0);
+  const thirdDie = () => ((test()?.adv ?? 0) > 0 ? (props.advantageDice ?? 'd6').toUpperCase() : 'D6');
+  /** The die each position rolls: hope, fear, then the advantage or disadvantage die. */
+  const dieAt = (index: number) =>
+    [preferences().hopeDice, preferences().fearDice, thirdDie()][index] ?? 'D12';
+  const modeAt = (index: number) => (index === 0 ? 'hope' : index === 1 ? 'fear' : undefined);
+
+  return (
+    <Show when={test()}>
+      {(current) => (
+        <section class="roll-section" aria-label={current().title ?? texts().hope}>
+          <div class="roll-section-head">
+            <SectionTitle title={current().title} />
+            <button
+              type="button"
+              class="dice-icon-button"
+              aria-label={texts().diceSettings}
+              aria-pressed={props.roller.state.diceSettings}
+              onClick={() => props.roller.toggleDiceSettings()}
+            >
+              <SettingsIcon />
+            </button>
+          </div>
+          <div class="roll-row">
+            <Show
+              when={result()}
+              fallback={
+                <>
+                  <Show when={props.roller.state.diceSettings}>
+                    <button
+                      type="button"
+                      class="dice-step"
+                      aria-label={texts().changeHope}
+                      onClick={() => props.roller.cycleDualityDie('hopeDice')}
+                    >
+                      +
+                    </button>
+                  </Show>
+                  <DieFace
+                    type={preferences().hopeDice}
+                    text={preferences().hopeDice}
+                    mode="hope"
+                    label={texts().hope}
+                  />
+                  <Show when={props.roller.state.diceSettings}>
+                    <button
+                      type="button"
+                      class="dice-step"
+                      aria-label={texts().changeFear}
+                      onClick={() => props.roller.cycleDualityDie('fearDice')}
+                    >
+                      +
+                    </button>
+                  </Show>
+                  <DieFace
+                    type={preferences().fearDice}
+                    text={preferences().fearDice}
+                    mode="fear"
+                    label={texts().fear}
+                  />
+                  <Show when={current().adv !== 0}>
+                    <DieFace type={thirdDie()} text={current().adv > 0 ? texts().adv : texts().dis} />
+                  </Show>
+                </>
+              }
+            >
+              {(shown) => (
+                <Index each={shown().rolls}>
+                  {(pair, index) => {
+                    // The die that was actually rolled, as the reply names it; the face's own die otherwise.
+                    const die = () => (/^d\d+$/i.test(pair()[0]) ? pair()[0] : dieAt(index));
+                    return (
+                      <DieFace
+                        type={die()}
+                        text={pair()[1]}
+                        mode={modeAt(index)}
+                        label={fillPlaceholders(texts().reroll, { die: die(), value: pair()[1] })}
+                        onClick={() =>
+                          void props.roller.rerollDuality(index, rollOne(die()), props.send, props.alert)
+                        }
+                      />
+                    );
+                  }}
+                </Index>
+              )}
+            </Show>
+            <Show when={modifier() !== 0}>
+              <span class="roll-modifier">{signedModifier(modifier())}</span>
+            </Show>
+            <Total value={result()?.total}>
+              <Show when={result()?.status === 'crit_success'}>
+                <Badge kind="crit">{texts().crit}</Badge>
+              </Show>
+              <Show when={result()?.status === 'with_hope'}>
+                <Badge kind="hope">{texts().hope}</Badge>
+              </Show>
+              <Show when={result()?.status === 'with_fear'}>
+                <Badge kind="fear">{texts().fear}</Badge>
+              </Show>
+            </Total>
+          </div>
+          <div class="roll-controls">
+            <AdvantageButtons onChange={(delta) => props.roller.changeAdvantage('duality', delta)} />
+            <Stepper
+              value={current().addBonus}
+              signed
+              what={texts().modifier}
+              onChange={(delta) => props.roller.changeAddBonus('duality', delta)}
+            />
+          </div>
+        </section>
+      )}
+    </Show>
+  );
+}

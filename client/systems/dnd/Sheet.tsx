@@ -1,0 +1,50 @@
+import { RollPanel } from '../../dice/RollPanel';
+import { createDiceRoller, type DiceOperations } from '../../dice/roller';
+import { avatarBlock } from '../../sheet/avatarBlock';
+import { equipmentStepHelp, levelingStepHelp } from '../../sheet/guideTexts';
+import { SheetFrame } from '../../sheet/SheetFrame';
+import type { SheetDefinition, SheetProps } from '../../sheet/types';
+
+/** One sheet for both D&D editions; the provider decides the craft tab. */
+export const dndSheet: SheetDefinition<DiceOperations> = {
+  mainTab: 'abilities',
+  rightTab: 'combat',
+  tabs: (character) => [
+    'combat',
+    'equipment',
+    'spells',
+    'professions',
+    ...(character.provider === 'dnd2024' ? ['craft'] : []),
+    'classLevels',
+    'rest',
+    'bonuses',
+    'notes',
+    'avatar',
+  ],
+  markedTabs: { '3': 'equipment', '4': 'classLevels' },
+  content: {
+    abilities: { blocks: [] },
+    combat: { blocks: [] },
+    equipment: { guide: { step: 3, help: equipmentStepHelp, nextTab: 'classLevels' }, blocks: [] },
+    spells: { blocks: [] },
+    professions: { blocks: [] },
+    craft: { blocks: [] },
+    classLevels: { guide: { step: 4, help: levelingStepHelp, finish: true }, blocks: [] },
+    rest: { blocks: [] },
+    bonuses: { blocks: [] },
+    notes: { blocks: [] },
+    avatar: { blocks: [avatarBlock()] },
+  },
+};
+
+export default function DndSheet(props: SheetProps) {
+  const roller = createDiceRoller('dnd');
+  return (
+    <SheetFrame
+      {...props}
+      definition={dndSheet}
+      dice={roller.operations}
+      panel={<RollPanel roller={roller} provider="dnd" characterId={props.character.id} />}
+    />
+  );
+}

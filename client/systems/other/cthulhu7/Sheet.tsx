@@ -1,0 +1,31 @@
+import { RollPanel } from '../../../dice/RollPanel';
+import { createDiceRoller, type DiceOperations } from '../../../dice/roller';
+import { avatarBlock } from '../../../sheet/avatarBlock';
+import { SheetFrame } from '../../../sheet/SheetFrame';
+import type { SheetDefinition, SheetProps } from '../../../sheet/types';
+
+export const cthulhu7Sheet: SheetDefinition<DiceOperations> = {
+  mainTab: 'abilities',
+  rightTab: 'combat',
+  tabs: () => ['combat', 'backstory', 'equipment', 'notes', 'avatar'],
+  content: {
+    abilities: { blocks: [] },
+    combat: { blocks: [] },
+    backstory: { blocks: [] },
+    equipment: { blocks: [] },
+    notes: { blocks: [] },
+    avatar: { blocks: [avatarBlock()] },
+  },
+};
+
+export default function Cthulhu7Sheet(props: SheetProps) {
+  const roller = createDiceRoller('cthulhu7');
+  return (
+    <SheetFrame
+      {...props}
+      definition={cthulhu7Sheet}
+      dice={roller.operations}
+      panel={<RollPanel roller={roller} provider="cthulhu7" characterId={props.character.id} />}
+    />
+  );
+}

@@ -1,0 +1,33 @@
+import { TwoD20Panel } from '../../../dice/TwoD20Panel';
+import { createTwoD20Dice, type TwoD20Operations } from '../../../dice/twoD20';
+import { avatarBlock } from '../../../sheet/avatarBlock';
+import { equipmentStepHelp, levelingStepHelp } from '../../../sheet/guideTexts';
+import { SheetFrame } from '../../../sheet/SheetFrame';
+import type { SheetDefinition, SheetProps } from '../../../sheet/types';
+
+export const falloutSheet: SheetDefinition<TwoD20Operations> = {
+  mainTab: 'abilities',
+  rightTab: 'combat',
+  tabs: () => ['combat', 'equipment', 'classLevels', 'notes', 'avatar'],
+  markedTabs: { '3': 'equipment', '4': 'classLevels' },
+  content: {
+    abilities: { blocks: [] },
+    combat: { blocks: [] },
+    equipment: { guide: { step: 3, help: equipmentStepHelp, nextTab: 'classLevels' }, blocks: [] },
+    classLevels: { guide: { step: 4, help: levelingStepHelp, finish: true }, blocks: [] },
+    notes: { blocks: [] },
+    avatar: { blocks: [avatarBlock()] },
+  },
+};
+
+export default function FalloutSheet(props: SheetProps) {
+  const dice = createTwoD20Dice();
+  return (
+    <SheetFrame
+      {...props}
+      definition={falloutSheet}
+      dice={dice.operations}
+      panel={<TwoD20Panel dice={dice} characterId={props.character.id} />}
+    />
+  );
+}
