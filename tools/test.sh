@@ -25,6 +25,7 @@ suite "native tests (CTest)" ctest --test-dir "$BUILD_DIR" --output-on-failure -
 suite "client unit tests (Vitest)" npx --no-install vitest run
 suite "end-to-end tests (Playwright)" npx --no-install playwright test
 suite "desktop window tests" tests/shell/run.sh
+suite "fuzzers (10 s each)" tools/fuzz.sh 10
 
 printf '\n=== summary\n'
 for s in "${passed[@]}"; do printf '  passed: %s\n' "$s"; done
