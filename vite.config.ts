@@ -5,6 +5,14 @@ import solid from 'vite-plugin-solid';
 const euHost = process.env.TOMEWRIGHT_EU_HOST ?? '127.0.0.1:8765';
 const ruHost = process.env.TOMEWRIGHT_RU_HOST ?? '127.0.0.1:8766';
 const defaultHost = process.env.TOMEWRIGHT_DEFAULT_HOST ?? euHost;
+// The settings menu's community links, also build settings.
+const communityLinks = {
+  donation: process.env.TOMEWRIGHT_LINK_DONATION ?? 'https://boosty.to/tomewright',
+  patronage: process.env.TOMEWRIGHT_LINK_PATRONAGE ?? 'https://www.patreon.com/tomewright',
+  chat: process.env.TOMEWRIGHT_LINK_CHAT ?? 'https://discord.gg/tomewright',
+  social: process.env.TOMEWRIGHT_LINK_SOCIAL ?? 'https://vk.com/tomewright',
+  channel: process.env.TOMEWRIGHT_LINK_CHANNEL ?? 'https://t.me/tomewright',
+};
 
 export default defineConfig({
   root: 'client',
@@ -14,6 +22,7 @@ export default defineConfig({
     __TOMEWRIGHT_EU_HOST__: JSON.stringify(euHost),
     __TOMEWRIGHT_RU_HOST__: JSON.stringify(ruHost),
     __TOMEWRIGHT_DEFAULT_HOST__: JSON.stringify(defaultHost),
+    __TOMEWRIGHT_COMMUNITY_LINKS__: JSON.stringify(communityLinks),
   },
   build: {
     outDir: '../dist',

@@ -7,6 +7,13 @@ export default defineConfig({
     __TOMEWRIGHT_EU_HOST__: JSON.stringify('eu.test'),
     __TOMEWRIGHT_RU_HOST__: JSON.stringify('ru.test'),
     __TOMEWRIGHT_DEFAULT_HOST__: JSON.stringify('eu.test'),
+    __TOMEWRIGHT_COMMUNITY_LINKS__: JSON.stringify({
+      donation: 'https://donate.test/',
+      patronage: 'https://patrons.test/',
+      chat: 'https://chat.test/',
+      social: 'https://social.test/',
+      channel: 'https://channel.test/',
+    }),
   },
   test: {
     environment: 'jsdom',

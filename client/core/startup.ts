@@ -1,7 +1,7 @@
 import { batch, createEffect, on, onMount } from 'solid-js';
 import type { LocalizationValue } from '../i18n/Localization';
 import { isSuccessReply, jsonRequestOptions, type Reply, serviceRequest } from './api';
-import { asColorSchema, type Session } from './session';
+import { asColorSchema, type Session, type UserInfoChange } from './session';
 import { readSetting } from './settings';
 import { telegramCheck, telegramInitData } from './telegram';
 import { applyAndroidInsets, applyColorSchema } from './theme';
@@ -13,6 +13,9 @@ interface SignedInReply extends Reply {
   admin?: unknown;
   color_schema?: unknown;
   provider_locales?: unknown;
+  identities?: unknown;
+  oauth_links?: unknown;
+  oauth_credentials?: unknown;
 }
 
 export const fetchUnreadCount = (token: string) =>
@@ -46,9 +49,29 @@ export function applySignedIn(
       username: typeof reply.username === 'string' ? reply.username : '',
       isAdmin: reply.admin === true,
       colorSchema: asColorSchema(reply.color_schema),
-      ...(isStringRecord(reply.provider_locales) ? { providerLocales: reply.provider_locales } : {}),
+      ...accountFacts(reply),
     });
   });
+}
+
+/**
+ * The translation variants and the linked sign-ins, when the reply carries them. Without them
+ * a restart would forget the chosen variants and the profile could not show the identities.
+ */
+export function accountFacts(reply: SignedInReply): UserInfoChange {
+  const facts: UserInfoChange = {};
+  if (isStringRecord(reply.provider_locales)) facts.providerLocales = reply.provider_locales;
+  if (Array.isArray(reply.identities)) facts.identities = reply.identities;
+  if (isStringRecord(reply.oauth_links)) facts.oauthLinks = reply.oauth_links;
+  const telegram = (reply.oauth_credentials as { telegram?: { bot_name?: unknown; redirect_url?: unknown } })
+    ?.telegram;
+  if (typeof reply.oauth_credentials === 'object' && reply.oauth_credentials !== null) {
+    facts.oauthCredentials =
+      typeof telegram?.bot_name === 'string' && typeof telegram.redirect_url === 'string'
+        ? { telegram: { botName: telegram.bot_name, redirectUrl: telegram.redirect_url } }
+        : {};
+  }
+  return facts;
 }
 
 function isStringRecord(value: unknown): value is Record<string, string> {
@@ -140,6 +163,7 @@ export function useStartUp(session: Session, localization: LocalizationValue) {
             username: typeof reply.username === 'string' ? reply.username : '',
             isAdmin: reply.admin === true,
             colorSchema: asColorSchema(reply.color_schema),
+            ...accountFacts(reply),
           });
         });
         return true;

@@ -61,7 +61,7 @@ describe('main layout', () => {
   it('gives a page without a screen yet an empty area, with a way back on narrow windows', async () => {
     const session = open(600);
     await screen.findByRole('navigation');
-    session.navigate('notifications');
+    session.navigate('campaignJoin');
     const back = await screen.findByRole('button', { name: 'Back' });
     expect(screen.getByRole('main').textContent).toBe('');
     fireEvent.click(back);
@@ -76,13 +76,13 @@ describe('main layout', () => {
     expect(screen.queryByRole('navigation')).toBeNull();
     session.navigate('character', { id: 3 });
     expect(await screen.findByRole('navigation')).toBeTruthy();
-    expect(screen.getByRole('heading', { name: 'Bot commands' })).toBeTruthy();
+    expect(await screen.findByRole('heading', { name: 'Bot commands' })).toBeTruthy();
   });
 
   it('starts over at the characters whenever the unread count changes', async () => {
     const session = open(1200);
     fireEvent.click(await screen.findByRole('button', { name: 'Settings' }));
-    expect(screen.getByRole('heading', { name: 'Settings' })).toBeTruthy();
+    expect(await screen.findByRole('heading', { name: 'Settings' })).toBeTruthy();
     session.changeUnreadNotificationsCount(2);
     expect(await screen.findByRole('heading', { name: 'Characters list' })).toBeTruthy();
     expect(screen.getByRole('button', { name: 'Settings, 2 unread notifications' })).toBeTruthy();

@@ -26,6 +26,11 @@ export type PageKey =
 export const pageTable: Partial<Record<PageKey, Component<PageProps>>> = {
   character: lazy(() => import('../sheet/SheetHost')),
   characterView: lazy(() => import('../characters/CharacterPdfPage')),
+  profile: lazy(() => import('../account/ProfilePage')),
+  profileDeleting: lazy(() => import('../account/ProfileDeletingPage')),
+  passwords: lazy(() => import('../account/PasswordPage')),
+  notifications: lazy(() => import('../account/NotificationsPage')),
+  feedback: lazy(() => import('../account/FeedbackPage')),
 };
 
 export function pageFor(key: string | null): Component<PageProps> | undefined {

@@ -20,6 +20,16 @@ export const sections: readonly Section[] = [
     content: lazy(() => import('../characters/CharactersSection')),
   },
   { key: 'campaigns', title: 'pages.campaignsPage.title', icon: CampaignsIcon },
-  { key: 'bot', title: 'pages.botPage.title', icon: BotIcon },
-  { key: 'settings', title: 'pages.settingsPage.title', icon: SettingsIcon },
+  {
+    key: 'bot',
+    title: 'pages.botPage.title',
+    icon: BotIcon,
+    content: lazy(() => import('../account/BotPage')),
+  },
+  {
+    key: 'settings',
+    title: 'pages.settingsPage.title',
+    icon: SettingsIcon,
+    content: lazy(() => import('../account/SettingsMenu')),
+  },
 ];

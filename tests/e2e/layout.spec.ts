@@ -29,7 +29,8 @@ test.describe('main layout', () => {
   test('switches sections from the bottom bar and marks the current one', async ({ page }) => {
     await page.goto('/');
     const bar = page.getByRole('navigation', { name: 'Sections' });
-    await expect(bar.getByRole('button')).toHaveText(['', '', '', '']);
+    // Icons only; the settings button carries the badge of the new account's welcome notification.
+    await expect(bar.getByRole('button')).toHaveText(['', '', '', '1']);
     await bar.getByRole('button', { name: 'Campaigns' }).click();
     await expect(page.getByRole('heading', { name: 'Campaigns' })).toBeVisible();
     await expect(bar.getByRole('button', { name: 'Campaigns' })).toHaveAttribute('aria-current', 'true');
