@@ -1,4 +1,4 @@
-import { For, onCleanup, Show } from 'solid-js';
+import { createEffect, For, on, onCleanup, Show } from 'solid-js';
 import { sendBotRequest } from '../bot/api';
 import { useSession } from '../core/session';
 import { BlockBoundary } from '../ui/BlockBoundary';
@@ -32,6 +32,14 @@ function FatePanelContent(props: { dice: FateDice; characterId: string | number 
   const send = (values: readonly string[]) => sendBotRequest(session.accessToken, props.characterId, values);
   const shownModifier = () =>
     state().mode === 'check' ? state().bonus + state().modifier : state().modifier;
+
+  createEffect(
+    on(
+      () => props.characterId,
+      () => props.dice.close(),
+      { defer: true },
+    ),
+  );
 
   const closeOnEscape = (event: KeyboardEvent) => {
     if (event.key === 'Escape' && state().mode) props.dice.hide();

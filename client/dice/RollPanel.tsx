@@ -1,4 +1,4 @@
-import { createEffect, For, onCleanup, Show } from 'solid-js';
+import { createEffect, For, on, onCleanup, Show } from 'solid-js';
 import { sendBotRequest } from '../bot/api';
 import { dieLabels } from '../bot/commands';
 import { useSession } from '../core/session';
@@ -45,6 +45,14 @@ function RollPanelContent(props: RollPanelProps) {
   const active = () => roller().active();
 
   createEffect(() => roller().setAdvantageDice(props.advantageDice));
+  // Another character on the same sheet: the last one's rolls are not theirs.
+  createEffect(
+    on(
+      () => props.characterId,
+      () => roller().closeAll(),
+      { defer: true },
+    ),
+  );
 
   const closeOnEscape = (event: KeyboardEvent) => {
     if (event.key === 'Escape' && active()) roller().closeAll();

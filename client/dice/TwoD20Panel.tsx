@@ -1,4 +1,4 @@
-import { For, onCleanup, Show } from 'solid-js';
+import { createEffect, For, on, onCleanup, Show } from 'solid-js';
 import { sendBotRequest } from '../bot/api';
 import { useSession } from '../core/session';
 import { fillPlaceholders } from '../i18n/localized';
@@ -28,6 +28,14 @@ function TwoD20Content(props: { dice: TwoD20Dice; characterId: string | number }
   const { renderAlerts } = useNotices();
   const state = () => props.dice.state;
   const send = (values: readonly string[]) => sendBotRequest(session.accessToken, props.characterId, values);
+
+  createEffect(
+    on(
+      () => props.characterId,
+      () => props.dice.close(),
+      { defer: true },
+    ),
+  );
 
   const closeOnEscape = (event: KeyboardEvent) => {
     if (event.key === 'Escape' && state().open) props.dice.hide();

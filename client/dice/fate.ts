@@ -58,6 +58,10 @@ export function createFateDice() {
       if (state.mode) setState({ mode: undefined, title: undefined, result: undefined });
       else setState('mode', 'free');
     },
+    /** Forgets everything: another character is shown. */
+    close() {
+      setState({ mode: undefined, title: undefined, modifier: 0, result: undefined });
+    },
     /** A click outside: the panel hides, the last result stays for the next free roll. */
     hide() {
       setState('mode', undefined);

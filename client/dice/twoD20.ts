@@ -112,6 +112,10 @@ export function createTwoD20Dice() {
     hide() {
       setState('open', false);
     },
+    /** Forgets everything: another character is shown. */
+    close() {
+      setState({ open: false, attack: undefined, result: undefined, damage: undefined });
+    },
     changeExtra(delta: 1 | -1) {
       const next = state.extra + delta;
       if (next < -1 || next > 3) return;

@@ -1,3 +1,4 @@
+import AxeBuilder from '@axe-core/playwright';
 import {
   clearFaults,
   createCharacter,
@@ -149,4 +150,42 @@ test('the roller works from the keyboard alone and Escape closes it', async ({ p
   await page.keyboard.press('Escape');
   await expect(panel.getByRole('button', { name: 'Roll', exact: true })).toHaveCount(0);
   await expect(panel.getByRole('button', { name: 'Free roll' })).toBeVisible();
+});
+
+test('the Fate sheet rolls four Fate dice from its launcher', async ({ page, request }) => {
+  await page.setViewportSize({ width: 1408, height: 900 });
+  const { token } = await signedIn(page, request);
+  await createCharacter(request, token, 'fate', { name: 'Ann' });
+  const sent = recordBotRequests(page);
+  await openSheet(page, 'Ann');
+  const panel = page.getByRole('complementary', { name: 'Fate dice' });
+  await panel.getByRole('button', { name: 'Free Fate roll' }).click();
+  await panel.getByRole('button', { name: 'Lower the modifier' }).click();
+  const answer = page.waitForResponse((r) => r.url().includes('/frontend/bots/characters/'));
+  await panel.getByRole('button', { name: 'Roll', exact: true }).click();
+  const { result } = (await (await answer).json()) as {
+    result: Array<{ result: { rolls: number[]; total: number } }>;
+  };
+  expect(sent).toEqual([['/fateRoll -1']]);
+  const rolled = result[0]?.result;
+  const faces = rolled?.rolls.map((value) => (value === 1 ? '+' : value === -1 ? '-' : '')) ?? [];
+  await expect(panel.locator('.roll-section .die-face')).toHaveText(faces);
+  await expect(panel.locator('.roll-total')).toHaveText(String(rolled?.total));
+});
+
+test('the open roller passes an accessibility check', async ({ page, request }) => {
+  await page.setViewportSize({ width: 1408, height: 900 });
+  const { token } = await signedIn(page, request);
+  await createCharacter(request, token, 'daggerheart', { name: 'Vex', skip_guide: true });
+  await openSheet(page, 'Vex');
+  const panel = page.getByRole('complementary', { name: 'Dice roller' });
+  await panel.getByRole('button', { name: 'Dice box' }).click();
+  await panel.getByRole('button', { name: 'Add D6' }).click();
+  await panel.getByRole('button', { name: 'Free roll with hope and fear dice' }).click();
+  await panel.getByRole('button', { name: 'Roll', exact: true }).click();
+  await expect(panel.locator('.roll-badge')).toHaveCount(1);
+  const { violations } = await new AxeBuilder({ page }).include('.roll-panel').analyze();
+  expect(
+    violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`),
+  ).toEqual([]);
 });

@@ -18,7 +18,7 @@ export function DamageSection(props: SectionProps) {
   /** The rolled pair shown on a face: only one that exists and names a die. */
   const pairAt = (index: number) => {
     const pair = result()?.rolls[index];
-    return pair && pair[0].toLowerCase().includes('d') ? pair : undefined;
+    return pair?.[0].toLowerCase().includes('d') ? pair : undefined;
   };
 
   return (
