@@ -44,7 +44,13 @@ export default function Dc20Sheet(props: SheetProps) {
     <SheetFrame
       {...props}
       definition={dc20Sheet}
-      dice={roller.operations}
+      // Every DC20 check stacks up to ten advantage or disadvantage dice.
+      dice={{
+        ...roller.operations,
+        openD20Test: (command, title, bonus) => roller.operations.openD20Test(command, title, bonus, 10),
+        openD20Attack: (command, title, bonus, dices, damageBonus) =>
+          roller.operations.openD20Attack(command, title, bonus, dices, damageBonus, 10),
+      }}
       panel={<RollPanel roller={roller} provider="dc20" characterId={props.character.id} />}
     />
   );
