@@ -16,8 +16,7 @@ function service(records: Record<string, object | Response>) {
       new URL(address, 'http://client.test').pathname,
     )?.[1];
     const answer = id === undefined ? undefined : records[id];
-    if (id?.startsWith('slow'))
-      await new Promise<void>((release) => held.set(id, release));
+    if (id?.startsWith('slow')) await new Promise<void>((release) => held.set(id, release));
     if (answer instanceof Response) return answer;
     return answer ? jsonResponse({ character: answer }) : jsonResponse({ errors_list: ['Not found'] }, 404);
   });
