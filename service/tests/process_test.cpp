@@ -12,89 +12,13 @@
 #include <regex>
 #include <thread>
 
+#include "child_process.h"
 #include "service_fixture.h"
 
 namespace tomewright::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-class Child {
-public:
-  explicit Child(const std::vector<std::string>& args) {
-    int out[2];
-    int err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) return;
-    m_pid = fork();
-    if (m_pid == 0) {
-      dup2(out[1], STDOUT_FILENO);
-      dup2(err[1], STDERR_FILENO);
-      close(out[0]), close(out[1]), close(err[0]), close(err[1]);
-      std::vector<char*> argv;
-      std::string binary = TOMEWRIGHT_SERVICE_BINARY;
-      argv.push_back(binary.data());
-      std::vector<std::string> copy = args;
-      for (auto& a : copy) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(binary.c_str(), argv.data());
-      _exit(127);
-    }
-    close(out[1]);
-    close(err[1]);
-    m_out = out[0];
-    m_err = err[0];
-  }
-
-  ~Child() {
-    if (m_pid > 0 && !m_status) {
-      kill(m_pid, SIGKILL);
-      waitpid(m_pid, nullptr, 0);
-    }
-    if (m_out >= 0) close(m_out);
-    if (m_err >= 0) close(m_err);
-  }
-
-  // Reads from the child's stdout up to the first line end, within `limit`.
-  std::string first_line(std::chrono::milliseconds limit) { return read_until(m_out, limit, true); }
-  std::string all_stderr(std::chrono::milliseconds limit) { return read_until(m_err, limit, false); }
-
-  void signal(int sig) { kill(m_pid, sig); }
-
-  // Exit status, or nullopt if it has not exited within `limit`.
-  std::optional<int> wait_exit(std::chrono::milliseconds limit) {
-    auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-      int status = 0;
-      if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return m_status;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    return std::nullopt;
-  }
-
-private:
-  static std::string read_until(int fd, std::chrono::milliseconds limit, bool stop_at_newline) {
-    std::string text;
-    auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-      pollfd p{fd, POLLIN, 0};
-      if (poll(&p, 1, 20) <= 0) continue;
-      char c;
-      ssize_t n = read(fd, &c, 1);
-      if (n <= 0) break;
-      if (stop_at_newline && c == '\n') break;
-      text.push_back(c);
-    }
-    return text;
-  }
-
-  pid_t m_pid = -1;
-  int m_out = -1;
-  int m_err = -1;
-  std::optional<int> m_status;
-};
 
 TEST(Process, AnnouncesItsAddressServesAndExitsCleanlyOnSigterm) {
   TempDir dir;
@@ -104,6 +28,16 @@ TEST(Process, AnnouncesItsAddressServesAndExitsCleanlyOnSigterm) {
   ASSERT_TRUE(std::regex_match(line, match, std::regex(R"(listening on http://127\.0\.0\.1:(\d+))"))) << line;
   auto port = static_cast<std::uint16_t>(std::stoi(match[1]));
   EXPECT_NE(port, 0);
+  std::smatch demo;
+  std::string demo_line = child.first_line(10s);
+  ASSERT_TRUE(std::regex_match(demo_line, demo, std::regex(R"(demo account: user demo, password (\S{16}))"))) << demo_line;
+  HttpReply signin = send(port, {.method = "POST", .target = "/frontend/signin.json",
+                                 .headers = {{"Content-Type", "application/json"}},
+                                 .body = nlohmann::json{{"user", {{"username", "demo"}, {"password", demo[1]}}}}.dump()});
+  ASSERT_EQ(signin.status, 200u) << signin.body;
+  HttpReply list = send(port, {.target = "/frontend/characters.json",
+                               .headers = {{"Authorization", "Bearer " + signin.json()["access_token"].get<std::string>()}}});
+  EXPECT_EQ(list.json()["characters"].size(), 9u) << list.body;
   EXPECT_EQ(send(port, {.target = "/frontend/users/info.json?platform=web&version=0.4.36"}).status, 401u);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "new" / "data" / "tomewright.sqlite3"));
   EXPECT_EQ(std::filesystem::status(dir.path() / "new" / "data").permissions(), std::filesystem::perms::owner_all);

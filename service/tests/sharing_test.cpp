@@ -1,0 +1,136 @@
+// Share links and sheet PDFs (public by design), homebrew and error reports.
+#include <fstream>
+#include <sstream>
+
+#include "app/commands.h"
+#include "character_calls.h"
+#include "service_fixture.h"
+
+namespace tomewright::testing {
+namespace {
+
+using nlohmann::json;
+using SharingTest = ServiceTest;
+
+std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(SharingTest, ShareLinkAndPdfNeedNoTokenButAnUnguessableId) {
+  std::string token = token_for("alice");
+  json character = create_character(m_port, token, "pathfinder2", {{"name", "Valeros"}, {"race", "human"}});
+  const std::string id = character["id"];
+
+  HttpReply shared = get("/characters/" + id + ".json");
+  ASSERT_EQ(shared.status, 200u) << shared.body;
+  EXPECT_EQ(shared.json()["name"], "Valeros");
+  EXPECT_EQ(shared.json()["id"], id);
+  // Read-only: the share address takes no writes.
+  EXPECT_EQ(send(m_port, {.method = "DELETE", .target = "/characters/" + id + ".json"}).status, 405u);
+
+  std::map<std::string, std::string> pdfs;
+  for (const char* locale : {"en", "ru", "es"}) {
+    HttpReply pdf = get(std::string("/") + locale + "/characters/" + id + ".pdf");
+    ASSERT_EQ(pdf.status, 200u) << locale;
+    EXPECT_EQ(pdf.header("content-type"), "application/pdf");
+    EXPECT_TRUE(pdf.body.starts_with("%PDF-")) << locale;
+    EXPECT_NE(pdf.body.find("%%EOF"), std::string::npos) << locale;
+    EXPECT_EQ(count(pdf.body, "/Type /Page\n") + count(pdf.body, "/Type /Page "), 1u) << locale;
+    pdfs[locale] = pdf.body;
+  }
+  // The labels are in the reader's language, so the documents differ.
+  EXPECT_NE(pdfs["en"], pdfs["ru"]);
+  EXPECT_NE(pdfs["en"], pdfs["es"]);
+
+  for (const std::string& bad : std::vector<std::string>{"/de/characters/" + id + ".pdf", "/en/characters/AAAAAAAAAAAAAAAAAAAAAA.pdf",
+                                 "/characters/AAAAAAAAAAAAAAAAAAAAAA.json", "/characters/1.json",
+                                 "/en/characters/..%2F..%2Fetc.pdf"}) {
+    HttpReply reply = get(bad);
+    EXPECT_EQ(reply.status, 404u) << bad;
+    EXPECT_FALSE(reply.errors().empty()) << bad;
+  }
+}
+
+TEST_F(SharingTest, ALongRecordMakesASeveralPagePdf) {
+  std::string token = token_for("alice");
+  json character = create_character(m_port, token, "fate", {{"name", "Длинный <b>&amp;</b>"}});
+  const std::string id = character["id"];
+  json notes = json::object();
+  for (int i = 0; i < 150; ++i) notes["n" + std::to_string(i)] = "строка número " + std::to_string(i);
+  call_as(m_port, token, "PATCH", "/frontend/fate/characters/" + id + ".json",
+          json{{"character", {{"notes", notes}}}, {"only_head", true}}.dump());
+  HttpReply pdf = get("/ru/characters/" + id + ".pdf");
+  ASSERT_EQ(pdf.status, 200u);
+  EXPECT_GT(count(pdf.body, "/Type /Page\n") + count(pdf.body, "/Type /Page "), 1u);
+}
+
+TEST_F(SharingTest, HomebrewReplyHasEveryCollectionAndLoadsFromAFile) {
+  std::string token = token_for("alice");
+  token_for("bob");
+  HttpReply empty = call_as(m_port, token, "GET", "/frontend/homebrews.json");
+  ASSERT_EQ(empty.status, 200u);
+  EXPECT_EQ(empty.json(), json::parse(R"({
+      "daggerheart": {"races": {}, "communities": {}, "classes": {}, "subclasses": {}},
+      "dnd2024": {"races": {}, "backgrounds": {}, "subclasses": {}}})"));
+
+  std::filesystem::path file = m_dir.path() / "homebrew.json";
+  std::ofstream(file) << R"([{"username": "ALICE", "homebrew": {
+      "daggerheart": {"communities": {"wildborne": {"name": {"en": "Treefolk"}}},
+                      "subclasses": {"bard": {"skald": {"name": {"en": "Skald"}}}}},
+      "dnd2024": {"races": {"gnoll": {"name": {"en": "Gnoll"}, "legacies": {}}}},
+      "unknown_system": {"x": {}}}}])";
+  std::ostringstream out, err;
+  app::Options options;
+  options.data_dir = m_data;
+  options.load_homebrew = file;
+  EXPECT_EQ(app::run_command(options, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "loaded homebrew for alice\n");
+
+  json loaded = call_as(m_port, token, "GET", "/frontend/homebrews.json").json();
+  EXPECT_EQ(loaded["daggerheart"]["communities"]["wildborne"]["name"]["en"], "Treefolk");
+  EXPECT_EQ(loaded["daggerheart"]["subclasses"]["bard"]["skald"]["name"]["en"], "Skald");
+  EXPECT_EQ(loaded["dnd2024"]["races"]["gnoll"]["name"]["en"], "Gnoll");
+  EXPECT_EQ(loaded["dnd2024"]["backgrounds"], json::object());
+  EXPECT_FALSE(loaded.contains("unknown_system"));
+  // Per user: Bob's stays empty.
+  EXPECT_EQ(call_as(m_port, token_for("carol"), "GET", "/frontend/homebrews.json").json(), empty.json());
+
+  // A bad file changes nobody's homebrew.
+  for (const char* bad : {R"({"username": "nobody", "homebrew": {}})",
+                          R"([{"username": "bob", "homebrew": {}}, {"username": "alice", "homebrew": {"dnd2024": {"races": []}}}])",
+                          R"({"homebrew": {}})", "not json"}) {
+    std::ofstream(file, std::ios::trunc) << bad;
+    std::ostringstream o, e;
+    EXPECT_EQ(app::run_command(options, o, e), 1) << bad;
+    EXPECT_FALSE(e.str().empty()) << bad;
+  }
+  EXPECT_EQ(call_as(m_port, token, "GET", "/frontend/homebrews.json").json(), loaded);
+}
+
+TEST_F(SharingTest, ErrorReportsAreStoredAndListed) {
+  std::string token = token_for("alice");
+  json payload = {{"payload", {{"character_id", "abc"}, {"key", "Dnd5Abilities"}, {"message", "x is undefined"}}}};
+  EXPECT_EQ(call_as(m_port, token, "POST", "/frontend/users/monitoring.json", payload.dump()).status, 201u);
+  for (const char* bad : {"{}", R"({"payload": "x"})", "[", R"({"payload": [1]})"}) {
+    HttpReply reply = call_as(m_port, token, "POST", "/frontend/users/monitoring.json", bad);
+    EXPECT_EQ(reply.status, 400u) << bad;
+    EXPECT_FALSE(reply.errors().empty()) << bad;
+  }
+  json huge = {{"payload", {{"message", std::string(20000, 'x')}}}};
+  EXPECT_EQ(call_as(m_port, token, "POST", "/frontend/users/monitoring.json", huge.dump()).status, 413u);
+
+  std::ostringstream out, err;
+  app::Options options;
+  options.data_dir = m_data;
+  options.list_reports = true;
+  EXPECT_EQ(app::run_command(options, out, err), 0) << err.str();
+  std::string text = out.str();
+  EXPECT_NE(text.find(" alice {\"character_id\":\"abc\",\"key\":\"Dnd5Abilities\",\"message\":\"x is undefined\"}"),
+            std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("1 report\n")) << text;
+}
+
+}  // namespace
+}  // namespace tomewright::testing
