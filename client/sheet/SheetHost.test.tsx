@@ -41,7 +41,8 @@ describe('the sheet host', () => {
     });
     const setId = host('a');
     await waitFor(() => expect(title()).toBe('Ann'));
-    expect(await screen.findByRole('tab', { name: 'Aspects' })).toBeTruthy();
+    // The sheet is a chunk of its own: the first import in a cold test run can take a while.
+    expect(await screen.findByRole('tab', { name: 'Aspects' }, { timeout: 5000 })).toBeTruthy();
     setId('slowB');
     setId('c');
     await waitFor(() => expect(title()).toBe('Cid'));
