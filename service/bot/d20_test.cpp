@@ -15,11 +15,10 @@ nlohmann::json roll_d20_test(const D20Test& test, RandomSource& source) {
   }
   // Only the natural die decides a critical, whatever the modifier.
   const char* status = kept == 20 ? "crit_success" : kept == 1 ? "crit_failure" : "normal";
-  return {{"rolls", std::move(rolls)},
-          {"final_roll", kept},
-          {"total", kept + test.bonus},
-          {"status", status},
-          {"modifier", test.modifier}};
+  nlohmann::json result = {
+      {"rolls", std::move(rolls)}, {"final_roll", kept}, {"total", kept + test.bonus}, {"status", status}};
+  put_modifier(result, test.modifier);
+  return result;
 }
 
 }  // namespace tomewright::bot

@@ -14,12 +14,10 @@ nlohmann::json roll_duality_test(const DualityTest& test, RandomSource& source) 
     total += test.advantage > 0 ? extra : -extra;
   }
   const char* status = hope == fear ? "crit_success" : hope > fear ? "with_hope" : "with_fear";
-  return {{"rolls", std::move(rolls)},
-          {"total", total},
-          {"status", status},
-          {"hope", hope},
-          {"fear", fear},
-          {"modifier", test.modifier}};
+  nlohmann::json result = {
+      {"rolls", std::move(rolls)}, {"total", total}, {"status", status}, {"hope", hope}, {"fear", fear}};
+  put_modifier(result, test.modifier);
+  return result;
 }
 
 }  // namespace tomewright::bot

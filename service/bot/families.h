@@ -21,6 +21,9 @@ nlohmann::json roll_combat_damage(const CombatDamage& damage, RandomSource& sour
 // Visits the plan's family.
 nlohmann::json roll(const Plan& plan, RandomSource& source);
 
+// Adds `modifier` to a result when the record had one.
+void put_modifier(nlohmann::json& result, const std::optional<int>& modifier);
+
 // The "d20"-style label of a die in `rolls` pairs.
 std::string die_label(int faces);
 

@@ -10,7 +10,9 @@ nlohmann::json roll_fate(const FateRoll& roll, RandomSource& source) {
     rolls.push_back(value);
     total += value;
   }
-  return {{"rolls", std::move(rolls)}, {"total", total}, {"modifier", roll.modifier}};
+  nlohmann::json result = {{"rolls", std::move(rolls)}, {"total", total}};
+  put_modifier(result, roll.modifier);
+  return result;
 }
 
 }  // namespace tomewright::bot

@@ -31,7 +31,8 @@ nlohmann::json roll_percentile_test(const PercentileTest& test, RandomSource& so
     const int value = percentile_value(extra, units);
     if ((test.advantage > 0 && value < kept) || (test.advantage < 0 && value > kept)) kept = value;
   }
-  nlohmann::json result = {{"rolls", std::move(rolls)}, {"total", kept}, {"modifier", test.modifier}};
+  nlohmann::json result = {{"rolls", std::move(rolls)}, {"total", kept}};
+  put_modifier(result, test.modifier);
   if (test.dc) {
     result["dc"] = *test.dc;
     result["status"] = percentile_status(kept, *test.dc);

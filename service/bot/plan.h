@@ -15,7 +15,9 @@ namespace tomewright::bot {
 struct D20Test {
   int advantage = 0;
   int bonus = 0;     // --bonus minus --penalty: the whole modifier the sheet sent
-  int modifier = 0;  // what the character's record holds for the key, reported alongside
+  // What the character's record holds for the key, reported alongside; the
+  // total does not add it again, since the sheet already sent it as --bonus.
+  std::optional<int> modifier;
 };
 
 // Hope and fear dice; an advantage die adds, a disadvantage d6 subtracts.
@@ -25,7 +27,7 @@ struct DualityTest {
   int advantage = 0;  // -1, 0 or 1
   int advantage_faces = 6;
   int bonus = 0;
-  int modifier = 0;
+  std::optional<int> modifier;
 };
 
 // d100 as a tens and a units d10; bonus dice (advantage > 0) are extra tens
@@ -33,7 +35,7 @@ struct DualityTest {
 struct PercentileTest {
   int advantage = 0;
   std::optional<int> dc;
-  int modifier = 0;
+  std::optional<int> modifier;
 };
 
 struct DiceRoll {
@@ -44,7 +46,7 @@ struct DiceRoll {
 // Four dice of -1, 0, +1.
 struct FateRoll {
   int bonus = 0;
-  int modifier = 0;
+  std::optional<int> modifier;
 };
 
 struct PlotRoll {
@@ -56,7 +58,7 @@ struct TwoD20Check {
   int dice = 2;
   int expertise = 1;
   int target = 0;
-  int modifier = 0;
+  std::optional<int> modifier;
 };
 
 // Combat dice (d6) of a 2d20 weapon.

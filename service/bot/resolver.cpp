@@ -96,13 +96,23 @@ systems::CheckKind kind_of(CheckSubject subject) {
 }
 
 // The record's modifier for the key; "empty" is the free roll with none.
-Result<int, BotError> record_modifier(const CheckCommand& check, const CharacterContext& character) {
-  using R = Result<int, BotError>;
-  if (check.key == "empty" || !character.record) return R::ok(0);
-  if (!character.system) return R::fail({Message::bot_unknown_key, check.key});
-  auto modifier = character.system->modifier(*character.record, kind_of(check.subject), check.key);
-  if (!modifier) return R::fail({Message::bot_unknown_key, check.key});
-  return R::ok(*modifier);
+// Attribute, save and skill keys are the system's own words, so one the
+// record does not know is a mistake worth refusing. Attack, language and
+// stunt names are whatever the player wrote on the sheet, and 2d20 skills
+// come in the reader's language or as a weapon's name: for those the roll
+// goes ahead without a modifier, as the sheet sent its numbers anyway.
+Result<std::optional<int>, BotError> record_modifier(const CheckCommand& check, const CharacterContext& character,
+                                                     Family family) {
+  using R = Result<std::optional<int>, BotError>;
+  if (check.key == "empty") return R::ok(0);
+  if (!character.record) return R::ok(std::nullopt);
+  const bool keyed = family != Family::two_d20 &&
+                     (check.subject == CheckSubject::attribute || check.subject == CheckSubject::save ||
+                      check.subject == CheckSubject::skill);
+  std::optional<int> modifier;
+  if (character.system) modifier = character.system->modifier(*character.record, kind_of(check.subject), check.key);
+  if (!modifier && keyed) return R::fail({Message::bot_unknown_key, check.key});
+  return R::ok(modifier);
 }
 
 std::optional<BotError> at_most(std::string_view name, const std::optional<int>& value, int max) {
@@ -137,7 +147,7 @@ PlanResult resolve_check(const CheckCommand& check, const CharacterContext& char
     return PlanResult::ok(CombatDamage{*o.target, check.key, o.id});
   }
 
-  auto modifier = record_modifier(check, character);
+  auto modifier = record_modifier(check, character, family);
   if (!modifier) return PlanResult::fail(modifier.error());
 
   switch (family) {
@@ -192,7 +202,7 @@ PlanResult resolve(const Command& command, const CharacterContext& character) {
   return std::visit(Overloaded{
                         [&](const CheckCommand& c) { return resolve_check(c, character); },
                         [](const DiceRollCommand& c) { return PlanResult::ok(DiceRoll{c.faces, c.bonus}); },
-                        [](const FateRollCommand& c) { return PlanResult::ok(FateRoll{c.modifier, 0}); },
+                        [](const FateRollCommand& c) { return PlanResult::ok(FateRoll{c.modifier, std::nullopt}); },
                         [](const PlotRollCommand& c) { return PlanResult::ok(PlotRoll{c.count}); },
                     },
                     command);

@@ -30,6 +30,10 @@ int dice_count(const Plan& plan) {
                     plan);
 }
 
+void put_modifier(nlohmann::json& result, const std::optional<int>& modifier) {
+  if (modifier) result["modifier"] = *modifier;
+}
+
 std::string die_label(int faces) { return "d" + std::to_string(faces); }
 
 }  // namespace tomewright::bot

@@ -17,12 +17,13 @@ nlohmann::json roll_2d20_check(const TwoD20Check& check, RandomSource& source) {
       successes += 1;
     }
   }
-  return {{"rolls", std::move(rolls)},
-          {"successes", successes},
-          {"complications", complications},
-          {"expertise", check.expertise},
-          {"target", check.target},
-          {"modifier", check.modifier}};
+  nlohmann::json result = {{"rolls", std::move(rolls)},
+                           {"successes", successes},
+                           {"complications", complications},
+                           {"expertise", check.expertise},
+                           {"target", check.target}};
+  put_modifier(result, check.modifier);
+  return result;
 }
 
 }  // namespace tomewright::bot

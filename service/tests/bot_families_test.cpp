@@ -37,7 +37,7 @@ TEST(BotDualityTest, HopeFearAndTheAdvantageDie) {
     DualityTest test;
     test.bonus = 2;
     EXPECT_EQ(roll_duality_test(test, source),
-              R"({"rolls": [["d12", 7], ["d12", 7]], "total": 16, "status": "crit_success", "hope": 7, "fear": 7, "modifier": 0})"_json);
+              R"({"rolls": [["d12", 7], ["d12", 7]], "total": 16, "status": "crit_success", "hope": 7, "fear": 7})"_json);
   }
   {
     ScriptedSource source({15, 4, 6});

@@ -142,7 +142,7 @@ TEST(BotResolver, WithoutACharacterTheOptionsTellTheFamily) {
   EXPECT_TRUE(std::holds_alternative<DualityTest>(*duality));
   auto d20 = resolve_text("/check attr anything --adv 1", nobody);
   ASSERT_TRUE(d20.has_value());
-  EXPECT_EQ(std::get<D20Test>(*d20).modifier, 0);
+  EXPECT_EQ(std::get<D20Test>(*d20).modifier, std::nullopt);
 }
 
 struct RefusalCase {
@@ -169,7 +169,7 @@ TEST(BotResolver, RefusesWhatTheFamilyOrTheRecordDoesNotHave) {
       {"fallout", "/check skill \"Small Guns\" --bonus 1 --penalty 1", Message::bot_options_conflict, "--bonus, --penalty"},
       {"fallout", "/check skill \"Small Guns\" --target 21", Message::bot_number_out_of_range, "--target"},
       {"fallout", "/check skill \"Small Guns\" --adv 1", Message::bot_option_not_applicable, "--adv"},
-      {"fallout", "/check skill \"Big Guns\" --expertise 1", Message::bot_unknown_key, "Big Guns"},
+      {"dnd5", "/check save wis", Message::bot_unknown_key, "wis"},
       {"fallout", "/check damage Rifle --id \"1\"", Message::bot_option_required, "--target"},
       {"fallout", "/check damage Rifle --target 101", Message::bot_number_out_of_range, "--target"},
       {"fallout", "/check damage Rifle --target 2 --bonus 1", Message::bot_option_not_applicable, "--bonus"},
@@ -182,6 +182,23 @@ TEST(BotResolver, RefusesWhatTheFamilyOrTheRecordDoesNotHave) {
     if (!c.name.empty()) {
       EXPECT_EQ(plan.error().name, c.name) << c.text;
     }
+  }
+  // Names the player wrote (attacks, languages, stunts, 2d20 skills and
+  // weapons) roll without a modifier when the record has none for them.
+  for (const auto& [provider, text] : std::vector<std::pair<const char*, const char*>>{
+           {"dnd5", "/check attack \"Rusty dagger\" --bonus 2"},
+           {"dc20", "/check language \"Elvish\""},
+           {"fate", "/check stunt \"Lucky\" --bonus 2"},
+           {"fallout", "/check skill \"Laser Pistol\" --expertise 2 --target 11"},
+       }) {
+    Character character{TableSystem(provider)};
+    auto plan = resolve_text(text, character.context());
+    ASSERT_TRUE(plan.has_value()) << text;
+    std::visit([&](const auto& p) {
+      if constexpr (requires { p.modifier; }) {
+        EXPECT_EQ(p.modifier, std::nullopt) << text;
+      }
+    }, *plan);
   }
   // "empty" is never looked up, and a record without the system is refused.
   Character dnd{TableSystem("dnd5")};
