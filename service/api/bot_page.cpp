@@ -37,10 +37,23 @@ http::Response bot_page(Context& context, http::Request& request) {
   return http::json_reply(200, {{"result", roll_markup(rolled, request.locale)}});
 }
 
+// The page the bot page's help line links to: the same list as /help, for
+// anyone, in the language the browser asks for.
+http::Response commands_page(const http::Request& request) {
+  http::Response response;
+  response.headers.set("Content-Type", "text/html; charset=utf-8");
+  response.headers.set("Content-Security-Policy", "default-src 'none'");
+  response.body = "<!doctype html><html lang=\"" + std::string(i18n::locale_code(request.locale)) +
+                  "\"><meta charset=\"utf-8\"><title>Tomewright</title><body>" + help_markup(request.locale) +
+                  "</body></html>";
+  return response;
+}
+
 }  // namespace
 
 void register_bot_page_routes(http::Router& router, Context& context) {
   router.add("POST", "/frontend/bots.json", [&context](http::Request& r) { return bot_page(context, r); });
+  router.add("GET", "/frontend/bot-commands", [](http::Request& r) { return commands_page(r); });
 }
 
 }  // namespace tomewright::api

@@ -46,6 +46,15 @@ TEST_F(BotPageTest, HelpListsTheCommandsInTheUsersLanguage) {
   EXPECT_EQ(examples, 9);
 }
 
+TEST_F(BotPageTest, TheCommandsPageListsTheCommandsForAnyone) {
+  HttpReply page = get("/frontend/bot-commands", {{"Accept-Language", "es-ES,es;q=0.9"}});
+  ASSERT_EQ(page.status, 200u);
+  EXPECT_EQ(page.header("content-type"), "text/html; charset=utf-8");
+  EXPECT_TRUE(page.body.starts_with("<!doctype html><html lang=\"es\">")) << page.body;
+  EXPECT_NE(page.body.find("<b>Comandos</b>"), std::string::npos);
+  EXPECT_NE(page.body.find("<code>/fateRoll 2</code>"), std::string::npos);
+}
+
 TEST_F(BotPageTest, RefusalsAnswerTheBotsMessages) {
   std::string token = token_for("carol");
   const std::vector<std::tuple<const char*, json, unsigned>> cases = {
