@@ -66,12 +66,12 @@ export function BotPage() {
         <p class="bot-help">
           {String(link()?.text ?? '')}
           <a
-            href={botCommandsAddress}
+            href={botCommandsAddress()}
             target="_blank"
             rel="noopener noreferrer"
             onClick={(event) => {
               event.preventDefault();
-              void openOutsideLink(botCommandsAddress);
+              void openOutsideLink(new URL(botCommandsAddress(), window.location.href).href);
             }}
           >
             {String(link()?.label ?? '')}

@@ -4,8 +4,15 @@ import { defaultServiceHost, httpOrigin } from '../core/host';
 /** The settings menu's five community links; their addresses are build settings. */
 export const communityLinks = __TOMEWRIGHT_COMMUNITY_LINKS__;
 
-/** The service's page listing the bot commands, on the default service host. */
-export const botCommandsAddress = `${httpOrigin(defaultServiceHost)}/bot-commands`;
+const botCommandsPath = '/frontend/bot-commands';
+
+/**
+ * The service's page listing the bot commands: on the default service host inside the shell,
+ * beside the page itself in a browser, where the service serves the client.
+ */
+export function botCommandsAddress(): string {
+  return shellBridge() ? `${httpOrigin(defaultServiceHost)}${botCommandsPath}` : botCommandsPath;
+}
 
 const webAddress = /^(https?:|mailto:|tel:)/i;
 

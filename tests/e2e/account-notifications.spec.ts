@@ -69,7 +69,12 @@ test('the bot page lists commands and answers in order, refusals as text', async
   await input.press('Enter');
   await expect(entries.nth(5).locator('li')).toHaveCount(9);
   await expect(page.getByText('List of available commands you can check')).toBeVisible();
-  await expect(page.getByRole('link', { name: 'here' })).toHaveAttribute('href', /\/bot-commands$/);
+  const here = page.getByRole('link', { name: 'here' });
+  await expect(here).toHaveAttribute('href', '/frontend/bot-commands');
+  const popup = page.waitForEvent('popup');
+  await here.click();
+  await expect(await popup).toHaveURL(/\/frontend\/bot-commands$/);
+  await expect((await popup).getByText('/plotRoll 1')).toBeVisible();
 });
 
 test('bot answers are sanitised markup', async ({ page, request }) => {
