@@ -21,6 +21,23 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_FALSE(ipv6->web_root);
 }
 
+TEST(Options, OneShotCommandsNeedOnlyTheDataDirectory) {
+  auto reports = parse_options({"--list-reports", "--data", "d"});
+  ASSERT_TRUE(reports) << reports.error();
+  EXPECT_TRUE(reports->list_reports);
+  auto homebrew = parse_options({"--data", "d", "--load-homebrew", "brew.json"});
+  ASSERT_TRUE(homebrew) << homebrew.error();
+  EXPECT_EQ(homebrew->load_homebrew, std::filesystem::path("brew.json"));
+  auto faults = parse_options({"--listen", "127.0.0.1:0", "--data", "d", "--fault-injection"});
+  ASSERT_TRUE(faults) << faults.error();
+  EXPECT_TRUE(faults->fault_injection);
+  EXPECT_FALSE(parse_options({"--listen", "127.0.0.1:0", "--data", "d"})->fault_injection);
+  EXPECT_FALSE(parse_options({"--list-reports"}));
+  EXPECT_FALSE(parse_options({"--data", "d", "--load-homebrew"}));
+  EXPECT_FALSE(parse_options({"--data", "d", "--list-reports=1"}));
+  EXPECT_FALSE(parse_options({"--listen", "127.0.0.1:0", "--data", "d", "--fault-injection=on"}));
+}
+
 TEST(Options, RefusesBadInvocations) {
   const std::vector<std::vector<std::string>> cases = {
       {},
