@@ -16,6 +16,8 @@ targets=(
   "asset-path|shell/tests/fuzz/asset-path-seeds|"
   "bridge-message|shell/tests/fuzz/bridge-message-seeds|"
   "bot-command|service/tests/bot_fuzz_seeds|service/tests/bot_fuzz.dict"
+  "multipart|service/tests/multipart_fuzz_seeds|"
+  "json_body|service/tests/json_body_fuzz_seeds|"
 )
 
 names=()
