@@ -90,6 +90,24 @@ TEST_F(FaultInjectionOffTest, WithoutTheFlagThereIsNoSwitch) {
   EXPECT_EQ(get("/frontend/characters.json").status, 401u);
 }
 
+TEST(FaultControl, OnlyLoopbackPeersMayChangeTheRules) {
+  http::FaultInjector faults(true);
+  http::Request request;
+  request.method = "POST";
+  request.path = "/__faults.json";
+  request.body = R"({"path": "/frontend/characters.json", "mode": "500"})";
+  request.from_loopback = false;
+  EXPECT_EQ(faults.control(request)->status, 403u);
+  http::Request victim;
+  victim.method = "GET";
+  victim.path = "/frontend/characters.json";
+  EXPECT_FALSE(faults.apply(victim));
+  request.method = "POST";
+  request.from_loopback = true;
+  EXPECT_EQ(faults.control(request)->status, 201u);
+  EXPECT_EQ(faults.apply(victim)->status, 500u);
+}
+
 TEST(FaultPatterns, MatchLikeTheRouter) {
   using http::path_matches_pattern;
   EXPECT_TRUE(path_matches_pattern("/frontend/characters/{id}.json", "/frontend/characters/abc.json"));
