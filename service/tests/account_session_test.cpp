@@ -50,6 +50,23 @@ TEST_F(AccountSessionTest, EveryAccountEndpointWantsAValidToken) {
   EXPECT_NE(user_id("bob"), 0);
 }
 
+TEST_F(AccountSessionTest, OversizedBodiesAreRefusedBeforeTheyReachAnAccountEndpoint) {
+  std::string token = token_for("oscar");
+  const std::string big = R"({"value": ")" + std::string(2 * 1024 * 1024, 'a') + R"("})";
+  for (const auto& [method, path] : std::vector<std::pair<std::string, std::string>>{
+           {"PATCH", "/frontend/users.json"},
+           {"POST", "/frontend/users/feedbacks.json"},
+           {"POST", "/frontend/bots.json"},
+           {"POST", "/frontend/auth.json"}}) {
+    HttpCall c{.method = method, .target = path + k_query,
+               .headers = {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}},
+               .body = big};
+    EXPECT_EQ(send(m_port, c).status, 413u) << method << ' ' << path;
+  }
+  EXPECT_EQ(count("SELECT count(*) FROM feedbacks WHERE user_id = ?1", user_id("oscar")), 0);
+  EXPECT_EQ(call("GET", "/frontend/users/info.json", token).status, 200u);
+}
+
 TEST_F(AccountSessionTest, SignInAndInfoCarryIdentitiesAndLinkSettings) {
   HttpReply signup = sign_up("carol", k_password);
   ASSERT_EQ(signup.status, 201u);
