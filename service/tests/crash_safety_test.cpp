@@ -2,6 +2,7 @@
 // there and the database is intact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <regex>
@@ -28,7 +29,7 @@ TEST(CrashSafety, AcknowledgedWritesSurviveKillNine) {
   TempDir dir;
   const std::string data = (dir.path() / "data").string();
   constexpr int k_writers = 4;
-  std::array<int, k_writers> acknowledged{};
+  std::array<std::atomic<int>, k_writers> acknowledged{};
   std::set<std::string> created;
   std::string token;
   std::string id;
@@ -70,13 +71,20 @@ TEST(CrashSafety, AcknowledgedWritesSurviveKillNine) {
         }
       });
     }
-    std::this_thread::sleep_for(1500ms);
+    // Kill while writes are in full flow: once every writer has had a few
+    // acknowledged (a loaded machine may take a while to get there).
+    auto deadline = std::chrono::steady_clock::now() + 15s;
+    std::this_thread::sleep_for(500ms);
+    while (std::chrono::steady_clock::now() < deadline &&
+           std::any_of(acknowledged.begin(), acknowledged.end(), [](const auto& a) { return a.load() < 3; })) {
+      std::this_thread::sleep_for(50ms);
+    }
     child.signal(SIGKILL);
     stop = true;
     for (auto& t : writers) t.join();
     EXPECT_EQ(child.wait_exit(10s), 128 + SIGKILL);
   }
-  for (int w = 0; w < k_writers; ++w) EXPECT_GT(acknowledged[w], 0) << "writer " << w << " got nothing done";
+  for (int w = 0; w < k_writers; ++w) EXPECT_GT(acknowledged[w].load(), 0) << "writer " << w << " got nothing done";
 
   {
     store::Database db(std::filesystem::path(data) / "tomewright.sqlite3");
@@ -91,7 +99,7 @@ TEST(CrashSafety, AcknowledgedWritesSurviveKillNine) {
   json record = call_as(port, token, "GET", "/frontend/characters/" + id + ".json").json()["character"];
   for (int w = 0; w < k_writers; ++w) {
     // A write that was cut off before its reply may have landed too: at least.
-    EXPECT_GE(record.value("w" + std::to_string(w), 0), acknowledged[w]) << "writer " << w;
+    EXPECT_GE(record.value("w" + std::to_string(w), 0), acknowledged[w].load()) << "writer " << w;
   }
   auto list = call_as(port, token, "GET", "/frontend/characters.json").json()["characters"];
   std::set<std::string> listed;
