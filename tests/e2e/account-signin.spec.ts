@@ -1,13 +1,9 @@
-import { type ChildProcess, spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { createInterface } from 'node:readline';
+import type { ChildProcess } from 'node:child_process';
 import AxeBuilder from '@axe-core/playwright';
 import type { Page } from '@playwright/test';
 import { sign } from '@telegram-apps/init-data-node';
 import { openSettings, signedIn } from './account-support';
-import { expect, test } from './fixtures';
+import { expect, startService, stopService, test } from './fixtures';
 import { createUser, password } from './users';
 
 test('wrong credentials alert for four seconds while the page keeps its values', async ({
@@ -98,32 +94,12 @@ test.describe('inside Telegram', () => {
   let dataDir: string;
 
   test.beforeAll(async () => {
-    const root = resolve(import.meta.dirname, '../..');
-    dataDir = mkdtempSync(join(tmpdir(), 'tomewright-e2e-telegram-'));
-    child = spawn(
-      join(root, 'build/service/tomewright-service'),
-      ['--listen', '127.0.0.1:0', '--data', dataDir, '--web-root', join(root, 'dist')],
-      {
-        stdio: ['ignore', 'pipe', 'inherit'],
-        env: { ...process.env, TOMEWRIGHT_TELEGRAM_BOT_TOKEN: botToken },
-      },
-    );
-    url = await new Promise<string>((done, fail) => {
-      child.once('exit', (code) => fail(new Error(`the service exited with ${code}`)));
-      createInterface({ input: child.stdout as NodeJS.ReadableStream }).on('line', (line) => {
-        const match = /^listening on (\S+)$/.exec(line);
-        if (match?.[1]) done(match[1]);
-      });
-    });
+    const started = await startService({ TOMEWRIGHT_TELEGRAM_BOT_TOKEN: botToken });
+    child = started.child;
+    url = started.service.url;
+    dataDir = started.service.dataDir;
   });
-  test.afterAll(async () => {
-    if (child.exitCode === null) {
-      const exited = new Promise((done) => child.once('exit', done));
-      child.kill('SIGTERM');
-      await exited;
-    }
-    rmSync(dataDir, { recursive: true, force: true });
-  });
+  test.afterAll(async () => stopService(child, dataDir));
 
   async function openAsTelegramUser(page: Page, authDate: Date) {
     const initData = sign(

@@ -7,6 +7,8 @@ import { test as base } from '@playwright/test';
 
 const root = resolve(import.meta.dirname, '../..');
 const serviceBinary = join(root, 'build/service/tomewright-service');
+// A build kept elsewhere can be tested while dist/ is being rebuilt.
+const webRoot = process.env.TOMEWRIGHT_E2E_WEB_ROOT ?? join(root, 'dist');
 
 export interface StandInService {
   /** Base address, e.g. http://127.0.0.1:40123 */
@@ -14,13 +16,18 @@ export interface StandInService {
   dataDir: string;
 }
 
-/** Starts a fresh stand-in service with its own data directory on a free loopback port. */
-async function startService(): Promise<{ service: StandInService; child: ChildProcess }> {
+/**
+ * Starts a fresh stand-in service with its own data directory on a free loopback port. Its fault
+ * switch is on, so a test can make a route fail for real instead of faking the answer.
+ */
+export async function startService(
+  environment: Record<string, string> = {},
+): Promise<{ service: StandInService; child: ChildProcess }> {
   const dataDir = mkdtempSync(join(tmpdir(), 'tomewright-e2e-'));
   const child = spawn(
     serviceBinary,
-    ['--listen', '127.0.0.1:0', '--data', dataDir, '--web-root', join(root, 'dist')],
-    { stdio: ['ignore', 'pipe', 'inherit'] },
+    ['--listen', '127.0.0.1:0', '--data', dataDir, '--web-root', webRoot, '--fault-injection'],
+    { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, ...environment } },
   );
   const url = await new Promise<string>((resolveUrl, reject) => {
     const timer = setTimeout(() => reject(new Error('the service did not start within 15 s')), 15_000);
@@ -37,7 +44,7 @@ async function startService(): Promise<{ service: StandInService; child: ChildPr
   return { service: { url, dataDir }, child };
 }
 
-async function stopService(child: ChildProcess, dataDir: string) {
+export async function stopService(child: ChildProcess, dataDir: string) {
   if (child.exitCode === null) {
     const exited = new Promise((done) => child.once('exit', done));
     child.kill('SIGTERM');

@@ -1,67 +1,10 @@
-import { type ChildProcess, spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { createInterface } from 'node:readline';
-import { type APIRequestContext, test as base, expect, type Page } from '@playwright/test';
+import type { APIRequestContext, Page } from '@playwright/test';
+import { expect, test } from './fixtures';
 import { createUser, withStoredSettings } from './users';
 
-// The sheet and dice tests need the stand-in with its fault switch on, so that a failing
-// request is a real failure of the service rather than an answer made up by the test.
-
-const root = resolve(import.meta.dirname, '../..');
 const query = '?platform=web&version=0.4.36';
-// A build kept elsewhere can be tested while dist/ is being rebuilt.
-const webRoot = process.env.TOMEWRIGHT_E2E_WEB_ROOT ?? join(root, 'dist');
 
-export interface FaultyService {
-  url: string;
-}
-
-async function start(): Promise<{ url: string; child: ChildProcess; dataDir: string }> {
-  const dataDir = mkdtempSync(join(tmpdir(), 'tomewright-sheet-'));
-  const child = spawn(
-    join(root, 'build/service/tomewright-service'),
-    ['--listen', '127.0.0.1:0', '--data', dataDir, '--web-root', webRoot, '--fault-injection'],
-    { stdio: ['ignore', 'pipe', 'inherit'] },
-  );
-  const url = await new Promise<string>((resolveUrl, reject) => {
-    const timer = setTimeout(() => reject(new Error('the service did not start within 15 s')), 15_000);
-    child.once('exit', (code) => reject(new Error(`the service exited early with status ${code}`)));
-    const lines = createInterface({ input: child.stdout as NodeJS.ReadableStream });
-    lines.on('line', (line) => {
-      const match = /^listening on (http:\/\/\S+)$/.exec(line);
-      if (match?.[1]) {
-        clearTimeout(timer);
-        resolveUrl(match[1]);
-      }
-    });
-  });
-  return { url, child, dataDir };
-}
-
-export const test = base.extend<object, { service: FaultyService }>({
-  service: [
-    // biome-ignore lint/correctness/noEmptyPattern: Playwright reads the fixture's dependencies from this pattern.
-    async ({}, use) => {
-      const { url, child, dataDir } = await start();
-      try {
-        await use({ url });
-      } finally {
-        if (child.exitCode === null) {
-          const exited = new Promise((done) => child.once('exit', done));
-          child.kill('SIGTERM');
-          await exited;
-        }
-        rmSync(dataDir, { recursive: true, force: true });
-      }
-    },
-    { scope: 'worker' },
-  ],
-  baseURL: async ({ service }, use) => use(service.url),
-});
-
-export { expect };
+export { expect, test };
 
 export interface Character {
   id: string;
