@@ -1,25 +1,6 @@
-import type { JSX } from 'solid-js';
+import { Icon } from '../ui/icons';
 
-// Line icons of the community links and the sign-in providers, in the style of ui/icons.
-function Icon(props: { children: JSX.Element }) {
-  return (
-    <svg
-      class="icon"
-      width="24"
-      height="24"
-      viewBox="0 0 24 24"
-      fill="none"
-      stroke="currentColor"
-      stroke-width="1.6"
-      stroke-linecap="round"
-      stroke-linejoin="round"
-      aria-hidden="true"
-    >
-      {props.children}
-    </svg>
-  );
-}
-
+// Line icons of the community links and the sign-in providers, drawn on the shared icon frame.
 export const DonationIcon = () => (
   <Icon>
     <path d="M12 20s-7-4.4-7-10a4 4 0 0 1 7-2.6A4 4 0 0 1 19 10c0 5.6-7 10-7 10z" />

@@ -2,7 +2,7 @@ import type { JSX } from 'solid-js';
 
 // Line icons drawn on a 24-unit grid; they inherit the text colour and hide from
 // assistive technology, since the control that holds one carries the name.
-function Icon(props: { children: JSX.Element; size?: number }) {
+export function Icon(props: { children: JSX.Element; size?: number }) {
   return (
     <svg
       class="icon"
