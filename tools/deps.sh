@@ -13,6 +13,8 @@ packages=(
   libbrotli-dev nlohmann-json3-dev
   # service
   libboost1.81-dev libsqlite3-dev libsodium-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev fonts-dejavu-core
+  # notes are Markdown rendered on the service
+  libcmark-dev
   # native tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # browser and desktop-window tests
