@@ -6,8 +6,8 @@ import { createInterface } from 'node:readline';
 import { test as base } from '@playwright/test';
 
 const root = resolve(import.meta.dirname, '../..');
-const serviceBinary = join(root, 'build/service/tomewright-service');
-// A build kept elsewhere can be tested while dist/ is being rebuilt.
+// Builds kept elsewhere can be tested while build/ and dist/ are being rebuilt.
+const serviceBinary = process.env.TOMEWRIGHT_E2E_SERVICE_BINARY ?? join(root, 'build/service/tomewright-service');
 const webRoot = process.env.TOMEWRIGHT_E2E_WEB_ROOT ?? join(root, 'dist');
 
 export interface StandInService {
