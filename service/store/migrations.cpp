@@ -7,7 +7,7 @@ namespace tomewright::store {
 namespace {
 
 // Append only: a released step never changes, a change is a new step.
-constexpr std::array<const char*, 3> k_steps{
+constexpr std::array<const char*, 4> k_steps{
     // 1: accounts, access tokens, notifications.
     R"sql(
 CREATE TABLE users (
@@ -94,6 +94,27 @@ CREATE TABLE feedbacks (
   value TEXT NOT NULL,
   created_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now'))
 );
+)sql",
+    // 4: campaigns and the characters that play in them.
+    R"sql(
+CREATE TABLE campaigns (
+  -- short random code that players type to find the campaign
+  id TEXT PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  provider TEXT NOT NULL,
+  name TEXT NOT NULL,
+  created_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now'))
+);
+CREATE INDEX campaigns_user ON campaigns(user_id, created_at);
+
+CREATE TABLE campaign_characters (
+  id INTEGER PRIMARY KEY,
+  campaign_id TEXT NOT NULL REFERENCES campaigns(id) ON DELETE CASCADE,
+  character_id TEXT NOT NULL REFERENCES characters(id) ON DELETE CASCADE,
+  created_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now')),
+  UNIQUE (campaign_id, character_id)
+);
+CREATE INDEX campaign_characters_character ON campaign_characters(character_id);
 )sql",
 };
 
