@@ -1,11 +1,29 @@
+import type { Component } from 'solid-js';
 import { RollPanel } from '../../dice/RollPanel';
 import { createDiceRoller, type DiceOperations } from '../../dice/roller';
 import { avatarBlock } from '../../sheet/avatarBlock';
 import { equipmentStepHelp, levelingStepHelp } from '../../sheet/guideTexts';
 import { SheetFrame } from '../../sheet/SheetFrame';
-import type { SheetDefinition, SheetProps } from '../../sheet/types';
+import type { BlockDefinition, BlockProps, SheetDefinition, SheetProps } from '../../sheet/types';
+import { AbilitiesBlock } from './abilities/AbilitiesBlock';
+import { InfoBlock } from './abilities/InfoBlock';
+import { ProficiencyBlock } from './abilities/ProficiencyBlock';
+import { SkillsBlock } from './abilities/SkillsBlock';
+import { abilitiesStepHelp, skillsStepHelp } from './guideTexts';
+import './dnd.css';
 
-/** One sheet for both D&D editions; the provider decides the craft tab. */
+type Block = BlockDefinition<DiceOperations>;
+const block = (
+  key: string,
+  component: Component<BlockProps<DiceOperations>>,
+  extra: Partial<Block> = {},
+): Block => ({
+  key,
+  component,
+  ...extra,
+});
+
+/** One sheet for both D&D editions; the provider decides the craft tab and several blocks. */
 export const dndSheet: SheetDefinition<DiceOperations> = {
   mainTab: 'abilities',
   rightTab: 'combat',
@@ -23,7 +41,16 @@ export const dndSheet: SheetDefinition<DiceOperations> = {
   ],
   markedTabs: { '3': 'equipment', '4': 'classLevels' },
   content: {
-    abilities: { blocks: [] },
+    abilities: {
+      blocks: [
+        block('Dnd5Info', InfoBlock),
+        block('Dnd5Abilities', AbilitiesBlock, { guide: { step: 1, help: abilitiesStepHelp } }),
+        block('Dnd5Proficiency', ProficiencyBlock),
+        block('Dnd5Skills', SkillsBlock, {
+          guide: { step: 2, help: skillsStepHelp, nextTab: 'equipment' },
+        }),
+      ],
+    },
     combat: { blocks: [] },
     equipment: { guide: { step: 3, help: equipmentStepHelp, nextTab: 'classLevels' }, blocks: [] },
     spells: { blocks: [] },
