@@ -2,9 +2,11 @@ import { RollPanel } from '../../dice/RollPanel';
 import { createDiceRoller, type DiceOperations } from '../../dice/roller';
 import type { LocalizedText } from '../../i18n/localized';
 import { avatarBlock } from '../../sheet/avatarBlock';
+import { equipmentBlock } from '../../sheet/equipment/equipmentBlock';
 import { levelingStepHelp } from '../../sheet/guideTexts';
 import { SheetFrame } from '../../sheet/SheetFrame';
 import type { SheetDefinition, SheetProps } from '../../sheet/types';
+import { daggerheartEquipment } from './equipment';
 
 const equipmentHelp: LocalizedText = {
   en: 'You can choose either a two-handed primary weapon, or a one-handed primary weapon and a one-handed secondary weapon, then equip them. You can choose one set of armor and equip it. You can choose any other items.',
@@ -38,7 +40,10 @@ export const daggerheartSheet: SheetDefinition<DiceOperations> = {
   content: {
     traits: { blocks: [] },
     combat: { blocks: [] },
-    equipment: { guide: { step: 3, help: equipmentHelp, nextTab: 'domainCards' }, blocks: [] },
+    equipment: {
+      guide: { step: 3, help: equipmentHelp, nextTab: 'domainCards' },
+      blocks: [equipmentBlock(daggerheartEquipment)],
+    },
     domainCards: { guide: { step: 4, help: domainCardsHelp, nextTab: 'classLevels' }, blocks: [] },
     states: { blocks: [] },
     craft: { blocks: [] },

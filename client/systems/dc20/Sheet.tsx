@@ -1,9 +1,11 @@
 import { RollPanel } from '../../dice/RollPanel';
 import { createDiceRoller, type DiceOperations } from '../../dice/roller';
 import { avatarBlock } from '../../sheet/avatarBlock';
+import { equipmentBlock } from '../../sheet/equipment/equipmentBlock';
 import { equipmentStepHelp, levelingStepHelp } from '../../sheet/guideTexts';
 import { SheetFrame } from '../../sheet/SheetFrame';
 import type { CharacterRecord, SheetDefinition, SheetProps } from '../../sheet/types';
+import { dc20Equipment } from './equipment';
 
 /** Only a character with mana has spells. */
 function hasMana(character: CharacterRecord): boolean {
@@ -28,7 +30,10 @@ export const dc20Sheet: SheetDefinition<DiceOperations> = {
   content: {
     abilities: { blocks: [] },
     combat: { blocks: [] },
-    equipment: { guide: { step: 3, help: equipmentStepHelp, nextTab: 'classLevels' }, blocks: [] },
+    equipment: {
+      guide: { step: 3, help: equipmentStepHelp, nextTab: 'classLevels' },
+      blocks: [equipmentBlock(dc20Equipment)],
+    },
     spells: { blocks: [] },
     classLevels: { guide: { step: 4, help: levelingStepHelp, finish: true }, blocks: [] },
     rest: { blocks: [] },

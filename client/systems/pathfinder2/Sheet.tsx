@@ -1,8 +1,10 @@
 import { RollPanel } from '../../dice/RollPanel';
 import { createDiceRoller, type DiceOperations } from '../../dice/roller';
 import { avatarBlock } from '../../sheet/avatarBlock';
+import { equipmentBlock } from '../../sheet/equipment/equipmentBlock';
 import { SheetFrame } from '../../sheet/SheetFrame';
 import type { SheetDefinition, SheetProps } from '../../sheet/types';
+import { pathfinder2Equipment } from './equipment';
 
 export const pathfinder2Sheet: SheetDefinition<DiceOperations> = {
   mainTab: 'abilities',
@@ -23,7 +25,7 @@ export const pathfinder2Sheet: SheetDefinition<DiceOperations> = {
   content: {
     abilities: { blocks: [] },
     combat: { blocks: [] },
-    equipment: { blocks: [] },
+    equipment: { blocks: [equipmentBlock(pathfinder2Equipment)] },
     spells: { blocks: [] },
     classLevels: { blocks: [] },
     animalCompanion: { blocks: [] },

@@ -1,8 +1,10 @@
 import { RollPanel } from '../../../dice/RollPanel';
 import { createDiceRoller, type DiceOperations } from '../../../dice/roller';
 import { avatarBlock } from '../../../sheet/avatarBlock';
+import { equipmentBlock } from '../../../sheet/equipment/equipmentBlock';
 import { SheetFrame } from '../../../sheet/SheetFrame';
 import type { SheetDefinition, SheetProps } from '../../../sheet/types';
+import { cosmereEquipment } from './equipment';
 
 export const cosmereSheet: SheetDefinition<DiceOperations> = {
   mainTab: 'abilities',
@@ -11,7 +13,7 @@ export const cosmereSheet: SheetDefinition<DiceOperations> = {
   content: {
     abilities: { blocks: [] },
     combat: { blocks: [] },
-    equipment: { blocks: [] },
+    equipment: { blocks: [equipmentBlock(cosmereEquipment)] },
     goals: { blocks: [] },
     rest: { blocks: [] },
     classLevels: { blocks: [] },

@@ -1,8 +1,10 @@
 import { RollPanel } from '../../../dice/RollPanel';
 import { createDiceRoller, type DiceOperations } from '../../../dice/roller';
 import { avatarBlock } from '../../../sheet/avatarBlock';
+import { equipmentBlock } from '../../../sheet/equipment/equipmentBlock';
 import { SheetFrame } from '../../../sheet/SheetFrame';
 import type { SheetDefinition, SheetProps } from '../../../sheet/types';
+import { cthulhu7Equipment } from './equipment';
 
 export const cthulhu7Sheet: SheetDefinition<DiceOperations> = {
   mainTab: 'abilities',
@@ -12,7 +14,7 @@ export const cthulhu7Sheet: SheetDefinition<DiceOperations> = {
     abilities: { blocks: [] },
     combat: { blocks: [] },
     backstory: { blocks: [] },
-    equipment: { blocks: [] },
+    equipment: { blocks: [equipmentBlock(cthulhu7Equipment)] },
     notes: { blocks: [] },
     avatar: { blocks: [avatarBlock()] },
   },

@@ -1,9 +1,11 @@
 import { TwoD20Panel } from '../../../dice/TwoD20Panel';
 import { createTwoD20Dice, type TwoD20Operations } from '../../../dice/twoD20';
 import { avatarBlock } from '../../../sheet/avatarBlock';
+import { equipmentBlock } from '../../../sheet/equipment/equipmentBlock';
 import { equipmentStepHelp, levelingStepHelp } from '../../../sheet/guideTexts';
 import { SheetFrame } from '../../../sheet/SheetFrame';
 import type { SheetDefinition, SheetProps } from '../../../sheet/types';
+import { falloutEquipment } from './equipment';
 
 export const falloutSheet: SheetDefinition<TwoD20Operations> = {
   mainTab: 'abilities',
@@ -13,7 +15,10 @@ export const falloutSheet: SheetDefinition<TwoD20Operations> = {
   content: {
     abilities: { blocks: [] },
     combat: { blocks: [] },
-    equipment: { guide: { step: 3, help: equipmentStepHelp, nextTab: 'classLevels' }, blocks: [] },
+    equipment: {
+      guide: { step: 3, help: equipmentStepHelp, nextTab: 'classLevels' },
+      blocks: [equipmentBlock(falloutEquipment)],
+    },
     classLevels: { guide: { step: 4, help: levelingStepHelp, finish: true }, blocks: [] },
     notes: { blocks: [] },
     avatar: { blocks: [avatarBlock()] },
