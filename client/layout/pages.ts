@@ -31,6 +31,8 @@ export const pageTable: Partial<Record<PageKey, Component<PageProps>>> = {
   passwords: lazy(() => import('../account/PasswordPage')),
   notifications: lazy(() => import('../account/NotificationsPage')),
   feedback: lazy(() => import('../account/FeedbackPage')),
+  campaign: lazy(() => import('../campaigns/CampaignPage')),
+  campaignJoin: lazy(() => import('../campaigns/CampaignJoinPage')),
 };
 
 export function pageFor(key: string | null): Component<PageProps> | undefined {

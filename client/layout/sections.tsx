@@ -19,7 +19,12 @@ export const sections: readonly Section[] = [
     icon: CharactersIcon,
     content: lazy(() => import('../characters/CharactersSection')),
   },
-  { key: 'campaigns', title: 'pages.campaignsPage.title', icon: CampaignsIcon },
+  {
+    key: 'campaigns',
+    title: 'pages.campaignsPage.title',
+    icon: CampaignsIcon,
+    content: lazy(() => import('../campaigns/CampaignsSection')),
+  },
   {
     key: 'bot',
     title: 'pages.botPage.title',
