@@ -1,0 +1,71 @@
+import { createEffect, createSignal, For, on, Show } from 'solid-js';
+import { isSuccessReply } from '../../core/api';
+import { useSession } from '../../core/session';
+import { useLocalization } from '../../i18n/Localization';
+import { systemLocale } from '../../i18n/locales';
+import { localized, localizedNames } from '../../i18n/localized';
+import type { ConditionEntry, ReferenceTable } from '../../systems/reference';
+import { Select } from '../../ui/Select';
+import { updateCharacter } from '../api';
+import type { CharacterRecord } from '../types';
+import { conditionsTexts } from './texts';
+
+const keyList = (value: unknown): string[] =>
+  Array.isArray(value) ? value.filter((entry): entry is string => typeof entry === 'string') : [];
+
+/** The conditions that affect the character now, with their rules texts. */
+export function Conditions(props: {
+  character: CharacterRecord;
+  conditions: ReferenceTable<ConditionEntry>;
+}) {
+  const { state } = useSession();
+  const { locale } = useLocalization();
+  const texts = () => localized(conditionsTexts, locale());
+  const namesLocale = () => systemLocale(locale(), state.providerLocales, props.character.provider);
+  const [selected, setSelected] = createSignal<string[]>([]);
+
+  createEffect(
+    on(
+      () => props.character.id,
+      () => setSelected(keyList(props.character.conditions)),
+    ),
+  );
+
+  const toggle = async (key: string | null) => {
+    if (key === null) return;
+    const next = selected().includes(key)
+      ? selected().filter((entry) => entry !== key)
+      : [...selected(), key];
+    const reply = await updateCharacter(state.accessToken, props.character.provider, props.character.id, {
+      character: { conditions: next },
+      only_head: true,
+    });
+    // A failure keeps the list as it was; the block says nothing.
+    if (isSuccessReply(reply)) setSelected(next);
+  };
+
+  return (
+    <div class="conditions">
+      <h3 class="block-heading">{texts().title}</h3>
+      <Select
+        multi
+        label={texts().active}
+        items={localizedNames(props.conditions, namesLocale())}
+        selectedValues={selected()}
+        onSelect={toggle}
+      />
+      <For each={selected()}>
+        {(key) => (
+          <Show when={Object.hasOwn(props.conditions, key) ? props.conditions[key] : undefined}>
+            {(entry) => (
+              <div class="condition-description" data-condition={key}>
+                <strong>{localized(entry().name, namesLocale())}</strong>
+                <p>{localized(entry().description, namesLocale())}</p>
+              </div>
+            )}
+          </Show>
+        )}
+      </For>
+    </div>
+  );
+}
