@@ -5,6 +5,7 @@ import { useSession } from '../core/session';
 import { useLocalization } from '../i18n/Localization';
 import type { PageProps } from '../layout/pages';
 import { TabStrip } from '../layout/TabStrip';
+import { Notes } from '../sheet/notes/Notes';
 import { SheetLayout } from '../sheet/SheetLayout';
 import { BlockBoundary } from '../ui/BlockBoundary';
 import { IconButton } from '../ui/Button';
@@ -13,6 +14,7 @@ import { useNotices } from '../ui/Notices';
 import { PageHeader } from '../ui/PageHeader';
 import { fetchCampaign } from './api';
 import { CampaignCharacters } from './CampaignCharacters';
+import { CampaignItems } from './CampaignItems';
 import { CampaignRolls } from './CampaignRolls';
 import { asCampaign, type CampaignCharacter, type CampaignRecord } from './campaign';
 import '../sheet/sheet.css';
@@ -20,7 +22,7 @@ import './campaigns.css';
 
 type CampaignTab = 'campaignCharacters' | 'equipment' | 'rolls' | 'notes';
 
-const rightTabs: readonly CampaignTab[] = ['rolls'];
+const rightTabs: readonly CampaignTab[] = ['equipment', 'rolls', 'notes'];
 const mobileTabs: readonly CampaignTab[] = ['campaignCharacters', ...rightTabs];
 
 /** The "campaign" page: its members on the left, its items, live rolls and notes in tabs. */
@@ -31,7 +33,7 @@ export default function CampaignPage(props: PageProps) {
   const [campaign, setCampaign] = createSignal<CampaignRecord>();
   const [characters, setCharacters] = createSignal<readonly CampaignCharacter[]>([]);
   const [mobileTab, setMobileTab] = createSignal<string>('campaignCharacters');
-  const [rightTab, setRightTab] = createSignal<string>(rightTabs[0] ?? 'rolls');
+  const [rightTab, setRightTab] = createSignal<string>('equipment');
   const pageId = () => props.params.id;
 
   const load = async (id: string | number) => {
@@ -47,7 +49,7 @@ export default function CampaignPage(props: PageProps) {
       setCampaign(loaded);
       setCharacters(loaded.characters ?? []);
       setMobileTab('campaignCharacters');
-      setRightTab(rightTabs[0] ?? 'rolls');
+      setRightTab('equipment');
     });
   };
 
@@ -72,6 +74,18 @@ export default function CampaignPage(props: PageProps) {
     switch (tab) {
       case 'campaignCharacters':
         return left(current);
+      case 'equipment':
+        return (
+          <BlockBoundary payload={{ campaign_id: current.id, key: 'CampaignItems' }}>
+            <CampaignItems campaign={current} characters={characters()} />
+          </BlockBoundary>
+        );
+      case 'notes':
+        return (
+          <BlockBoundary payload={{ character_id: current.id, key: 'Notes' }}>
+            <Notes kind="campaigns" ownerId={String(current.id)} />
+          </BlockBoundary>
+        );
       case 'rolls':
         return (
           <BlockBoundary payload={{ campaign_id: current.id, key: 'CampaignRolls' }}>

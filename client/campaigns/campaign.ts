@@ -7,14 +7,17 @@ export interface CampaignCharacter {
   readonly name: string;
 }
 
-/** A campaign as the list and the page hold it; the page's reply adds `characters` and `own`. */
-export interface CampaignRecord {
+/**
+ * A campaign as the list and the page hold it; the page's reply adds `characters` and `own`.
+ * A type rather than an interface, so it can stand where any record is accepted (the items panel).
+ */
+export type CampaignRecord = {
   readonly id: number | string;
   readonly name: string;
   readonly provider: Provider;
   readonly characters?: readonly CampaignCharacter[];
   readonly own?: boolean;
-}
+};
 
 const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);

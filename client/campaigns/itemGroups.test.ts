@@ -1,17 +1,17 @@
 import { describe, expect, it } from 'vitest';
-import { type CatalogueEntry, campaignItemSettings } from './itemGroups';
+import { type CatalogueEntry, campaignItemSettings, type ItemGroup } from './itemGroups';
 
-// Dictionary keys stand in for their texts, so a wrong key shows in the titles.
-const t = (key: string) => `<${key}>`;
-const settings = (provider: string) => campaignItemSettings(provider, t);
+const settings = (provider: string) => campaignItemSettings(provider);
+const titled = (group: ItemGroup) =>
+  typeof group.title === 'string' ? `<${group.title}>${group.suffix ?? ''}` : group.title;
 
 /** The titles of the groups that would list the item. */
 const groupsOf = (provider: string, item: CatalogueEntry) =>
-  (settings(provider)?.groups ?? []).filter((group) => group.filter(item)).map((group) => group.title);
+  (settings(provider)?.groups ?? []).filter((group) => group.filter(item)).map(titled);
 
 describe('campaign item groups', () => {
   it('gives Daggerheart twenty groups, primary weapons by tier with physical before magic', () => {
-    const titles = settings('daggerheart')?.groups.map((group) => group.title);
+    const titles = settings('daggerheart')?.groups.map(titled);
     expect(titles).toEqual([
       '<equipment.primaryWeapon> T1',
       '<equipment.primaryWeaponMagic> T1',

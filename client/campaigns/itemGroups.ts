@@ -7,8 +7,10 @@ export interface CatalogueEntry {
   readonly info?: Readonly<Record<string, unknown>>;
 }
 
+/** A catalogue group: a dictionary key or a localized text as title, and a tier tag after it. */
 export interface ItemGroup {
-  readonly title: LocalizedText | string;
+  readonly title: LocalizedText | DictionaryKey;
+  readonly suffix?: string;
   readonly filter: (item: CatalogueEntry) => boolean;
 }
 
@@ -17,8 +19,6 @@ export interface CampaignItemSettings {
   readonly withWeight: boolean;
   readonly groups: readonly ItemGroup[];
 }
-
-type Translate = (key: DictionaryKey) => string;
 
 const kindIs = (kind: string) => (item: CatalogueEntry) => item.kind === kind;
 const kindHas =
@@ -31,51 +31,50 @@ const tierIs = (item: CatalogueEntry, tier: number) => Number(item.info?.tier) =
 
 const tiers = [1, 2, 3, 4] as const;
 
-function dndGroups(t: Translate): ItemGroup[] {
-  return [
-    { title: t('equipment.itemsList'), filter: kindIs('item') },
-    { title: t('equipment.weaponsList'), filter: kindHas('weapon') },
-    { title: t('equipment.armorList'), filter: kindHas('armor', 'shield') },
-    { title: t('equipment.consumables'), filter: kindIs('potion') },
-    { title: t('equipment.ammoList'), filter: kindIs('ammo') },
-    { title: t('equipment.focusList'), filter: kindIs('focus') },
-    { title: t('equipment.toolsList'), filter: kindIs('tools') },
-    { title: t('equipment.musicList'), filter: kindIs('music') },
-  ];
-}
+const dndGroups: ItemGroup[] = [
+  { title: 'equipment.itemsList', filter: kindIs('item') },
+  { title: 'equipment.weaponsList', filter: kindHas('weapon') },
+  { title: 'equipment.armorList', filter: kindHas('armor', 'shield') },
+  { title: 'equipment.consumables', filter: kindIs('potion') },
+  { title: 'equipment.ammoList', filter: kindIs('ammo') },
+  { title: 'equipment.focusList', filter: kindIs('focus') },
+  { title: 'equipment.toolsList', filter: kindIs('tools') },
+  { title: 'equipment.musicList', filter: kindIs('music') },
+];
 
-function daggerheartGroups(t: Translate): ItemGroup[] {
-  const primary = tiers.flatMap((tier) =>
-    (['physical', 'magic'] as const).map((damage) => ({
-      title: `${t(damage === 'physical' ? 'equipment.primaryWeapon' : 'equipment.primaryWeaponMagic')} T${tier}`,
-      filter: (item: CatalogueEntry) =>
-        item.kind === 'primary weapon' && tierIs(item, tier) && infoIs(item, 'damage_type', damage),
-    })),
-  );
-  const byTier = (kind: string, title: string) =>
-    tiers.map((tier) => ({
-      title: `${title} T${tier}`,
-      filter: (item: CatalogueEntry) => item.kind === kind && tierIs(item, tier),
-    }));
-  return [
-    ...primary,
-    ...byTier('secondary weapon', t('equipment.secondaryWeapon')),
-    ...byTier('armor', t('equipment.armorList')),
-    { title: t('equipment.itemsList'), filter: kindIs('item') },
-    { title: t('equipment.consumables'), filter: kindIs('consumables') },
-    { title: t('equipment.recipes'), filter: kindIs('recipe') },
-    { title: t('equipment.upgrades'), filter: kindIs('upgrade') },
-  ];
-}
+const byTier = (title: DictionaryKey, kind: string): ItemGroup[] =>
+  tiers.map((tier) => ({
+    title,
+    suffix: ` T${tier}`,
+    filter: (item: CatalogueEntry) => item.kind === kind && tierIs(item, tier),
+  }));
 
-function dc20Groups(t: Translate): ItemGroup[] {
-  return [
-    { title: t('equipment.weaponsList'), filter: kindHas('weapon') },
-    { title: t('equipment.armorList'), filter: kindHas('armor') },
-    { title: t('equipment.shieldList'), filter: kindHas('shield') },
-    { title: t('equipment.focusList'), filter: kindHas('focus') },
-  ];
-}
+// Each tier lists its physical primary weapons, then its magic ones.
+const daggerheartGroups: ItemGroup[] = [
+  ...tiers.flatMap((tier) =>
+    (['physical', 'magic'] as const).map(
+      (damage): ItemGroup => ({
+        title: damage === 'physical' ? 'equipment.primaryWeapon' : 'equipment.primaryWeaponMagic',
+        suffix: ` T${tier}`,
+        filter: (item) =>
+          item.kind === 'primary weapon' && tierIs(item, tier) && infoIs(item, 'damage_type', damage),
+      }),
+    ),
+  ),
+  ...byTier('equipment.secondaryWeapon', 'secondary weapon'),
+  ...byTier('equipment.armorList', 'armor'),
+  { title: 'equipment.itemsList', filter: kindIs('item') },
+  { title: 'equipment.consumables', filter: kindIs('consumables') },
+  { title: 'equipment.recipes', filter: kindIs('recipe') },
+  { title: 'equipment.upgrades', filter: kindIs('upgrade') },
+];
+
+const dc20Groups: ItemGroup[] = [
+  { title: 'equipment.weaponsList', filter: kindHas('weapon') },
+  { title: 'equipment.armorList', filter: kindHas('armor') },
+  { title: 'equipment.shieldList', filter: kindHas('shield') },
+  { title: 'equipment.focusList', filter: kindHas('focus') },
+];
 
 const pathfinderWeapon =
   (type: string, skill: string) =>
@@ -153,15 +152,15 @@ const cosmereGroups: ItemGroup[] = [
  * The catalogue groups and columns a campaign's Equipment panel uses; undefined for the
  * systems whose campaigns have no items tab content (Fate, Fallout, Call of Cthulhu).
  */
-export function campaignItemSettings(provider: string, t: Translate): CampaignItemSettings | undefined {
+export function campaignItemSettings(provider: string): CampaignItemSettings | undefined {
   switch (provider) {
     case 'dnd5':
     case 'dnd2024':
-      return { withWeight: true, groups: dndGroups(t) };
+      return { withWeight: true, groups: dndGroups };
     case 'daggerheart':
-      return { withWeight: false, groups: daggerheartGroups(t) };
+      return { withWeight: false, groups: daggerheartGroups };
     case 'dc20':
-      return { withWeight: false, groups: dc20Groups(t) };
+      return { withWeight: false, groups: dc20Groups };
     case 'pathfinder2':
       return { withWeight: true, groups: pathfinderGroups };
     case 'cosmere':
