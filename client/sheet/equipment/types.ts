@@ -50,7 +50,6 @@ export interface EquipmentOwner {
   /** Campaigns only: the user runs this campaign and may see its hidden storage. */
   readonly own?: boolean;
   readonly load?: unknown;
-  readonly [member: string]: unknown;
 }
 
 /** A send target on the Campaign page. */
