@@ -7,7 +7,7 @@ namespace tomewright::store {
 namespace {
 
 // Append only: a released step never changes, a change is a new step.
-constexpr std::array<const char*, 4> k_steps{
+constexpr std::array<const char*, 5> k_steps{
     // 1: accounts, access tokens, notifications.
     R"sql(
 CREATE TABLE users (
@@ -115,6 +115,73 @@ CREATE TABLE campaign_characters (
   UNIQUE (campaign_id, character_id)
 );
 CREATE INDEX campaign_characters_character ON campaign_characters(character_id);
+)sql",
+    // 5: items, bonuses, notes and custom resources of characters and campaigns; homebrew items.
+    R"sql(
+CREATE TABLE owned_items (
+  id INTEGER PRIMARY KEY,
+  character_id TEXT REFERENCES characters(id) ON DELETE CASCADE,
+  campaign_id TEXT REFERENCES campaigns(id) ON DELETE CASCADE,
+  item_id TEXT NOT NULL,
+  name TEXT NOT NULL,
+  kind TEXT NOT NULL,
+  info TEXT NOT NULL DEFAULT '{}',
+  data TEXT NOT NULL DEFAULT '{}',
+  bonuses TEXT NOT NULL DEFAULT '[]',
+  states TEXT NOT NULL DEFAULT '{}',
+  notes TEXT,
+  custom INTEGER NOT NULL DEFAULT 0 CHECK (custom IN (0, 1)),
+  has_description INTEGER NOT NULL DEFAULT 0 CHECK (has_description IN (0, 1)),
+  CHECK ((character_id IS NULL) <> (campaign_id IS NULL))
+);
+CREATE INDEX owned_items_character ON owned_items(character_id);
+CREATE INDEX owned_items_campaign ON owned_items(campaign_id);
+
+CREATE TABLE bonuses (
+  id INTEGER PRIMARY KEY,
+  character_id TEXT NOT NULL REFERENCES characters(id) ON DELETE CASCADE,
+  comment TEXT NOT NULL,
+  enabled INTEGER NOT NULL DEFAULT 1 CHECK (enabled IN (0, 1)),
+  value TEXT NOT NULL DEFAULT '{}',
+  dynamic_value TEXT NOT NULL DEFAULT '{}'
+);
+CREATE INDEX bonuses_character ON bonuses(character_id);
+
+CREATE TABLE notes (
+  id INTEGER PRIMARY KEY,
+  character_id TEXT REFERENCES characters(id) ON DELETE CASCADE,
+  campaign_id TEXT REFERENCES campaigns(id) ON DELETE CASCADE,
+  title TEXT NOT NULL,
+  value TEXT NOT NULL,
+  CHECK ((character_id IS NULL) <> (campaign_id IS NULL))
+);
+CREATE INDEX notes_character ON notes(character_id);
+CREATE INDEX notes_campaign ON notes(campaign_id);
+
+CREATE TABLE custom_resources (
+  id INTEGER PRIMARY KEY,
+  character_id TEXT NOT NULL REFERENCES characters(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  description TEXT NOT NULL DEFAULT '',
+  max_value INTEGER NOT NULL,
+  reset_direction INTEGER NOT NULL DEFAULT 0 CHECK (reset_direction IN (0, 1)),
+  resets TEXT NOT NULL DEFAULT '{}',
+  value INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX custom_resources_character ON custom_resources(character_id);
+
+CREATE TABLE homebrew_items (
+  id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  provider TEXT NOT NULL,
+  name TEXT NOT NULL,
+  description TEXT NOT NULL DEFAULT '',
+  kind TEXT NOT NULL DEFAULT 'item',
+  info TEXT NOT NULL DEFAULT '{}',
+  data TEXT NOT NULL DEFAULT '{}',
+  bonuses TEXT NOT NULL DEFAULT '[]'
+);
+CREATE INDEX homebrew_items_user ON homebrew_items(user_id, provider);
 )sql",
 };
 
