@@ -74,7 +74,13 @@ export function Health(props: Pick<BlockProps, 'character' | 'onReplaceCharacter
         <Button variant="outlined" size="small" busy onClick={() => send(-1)}>
           {t('character.damage')}
         </Button>
-        <TextInput size="small" kind="numeric" placeholder={texts().amount} value={amount()} onInput={setAmount} />
+        <TextInput
+          size="small"
+          kind="numeric"
+          placeholder={texts().amount}
+          value={amount()}
+          onInput={setAmount}
+        />
         <Button variant="outlined" size="small" busy onClick={() => send(1)}>
           {t('character.heal')}
         </Button>
