@@ -1,3 +1,4 @@
+import { coinsOnTop } from '../../sheet/equipment/coinsOnTop';
 import type { EquipmentSettings } from '../../sheet/equipment/equipmentBlock';
 import type { ItemFilter } from '../../sheet/equipment/types';
 
@@ -30,4 +31,5 @@ export const daggerheartItemFilters: readonly ItemFilter[] = [
 export const daggerheartEquipment: EquipmentSettings = {
   itemFilters: daggerheartItemFilters,
   upgrades: ['primary weapon', 'secondary weapon', 'armor'],
+  top: coinsOnTop,
 };

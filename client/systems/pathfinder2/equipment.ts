@@ -1,4 +1,5 @@
 import type { LocalizedText } from '../../i18n/localized';
+import { coinsOnTop } from '../../sheet/equipment/coinsOnTop';
 import type { EquipmentSettings } from '../../sheet/equipment/equipmentBlock';
 import type { CatalogueItem, ItemFilter } from '../../sheet/equipment/types';
 
@@ -41,4 +42,5 @@ export const pathfinder2Equipment: EquipmentSettings = {
   itemFilters: pathfinder2ItemFilters,
   withWeight: true,
   withPrice: true,
+  top: coinsOnTop,
 };
