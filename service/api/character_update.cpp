@@ -9,6 +9,7 @@
 #include "api/character_view.h"
 #include "api/json_body.h"
 #include "api/routes.h"
+#include "api/sheet_inputs.h"
 #include "http/multipart.h"
 #include "http/reply.h"
 #include "media/avatar_image.h"
@@ -166,7 +167,10 @@ http::Response update_character(Context& context, http::Request& request) {
   } else if (update->avatar_url && !update->avatar_url->empty()) {
     record["avatar"] = *update->avatar_url;
   }
-  if (!update->only_head && system) system->recompute(record);
+  if (!update->only_head) {
+    attach_sheet_inputs(*db, row->id, record);
+    if (system) system->recompute(record);
+  }
 
   row->record = record.dump(-1, ' ', false, json::error_handler_t::replace);
   if (row->record.size() > k_max_record_bytes) return refuse(422, Message::character_too_large, request);
