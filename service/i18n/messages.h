@@ -65,6 +65,27 @@ enum class Message {
   telegram_expired,
   welcome_title,
   welcome_text,
+  // Items, bonuses, notes, custom resources and the sheet's stored fields.
+  item_state_invalid,  // {{name}}
+  item_count_invalid,
+  item_amount_invalid,
+  item_not_enough,
+  item_not_consumable,
+  item_consumed,  // {{name}}
+  item_not_upgradable,
+  upgrade_missing,
+  item_name_invalid,
+  text_too_long,  // {{name}}
+  hidden_storage_owner_only,
+  send_target_invalid,
+  bonus_empty,
+  bonus_comment_invalid,
+  resource_name_invalid,
+  resource_limit_invalid,
+  resource_value_invalid,
+  money_invalid,
+  texts_list_invalid,  // {{name}}
+  feature_change_invalid,
   // Characters, avatars, sheets, fault injection.
   character_name_invalid,
   provider_unknown,
