@@ -22,11 +22,21 @@ export interface StandInService {
  */
 export async function startService(
   environment: Record<string, string> = {},
+  // A restart test starts the service again on the port and data directory it had.
+  place: { port?: number; dataDir?: string } = {},
 ): Promise<{ service: StandInService; child: ChildProcess }> {
-  const dataDir = mkdtempSync(join(tmpdir(), 'tomewright-e2e-'));
+  const dataDir = place.dataDir ?? mkdtempSync(join(tmpdir(), 'tomewright-e2e-'));
   const child = spawn(
     serviceBinary,
-    ['--listen', '127.0.0.1:0', '--data', dataDir, '--web-root', webRoot, '--fault-injection'],
+    [
+      '--listen',
+      `127.0.0.1:${place.port ?? 0}`,
+      '--data',
+      dataDir,
+      '--web-root',
+      webRoot,
+      '--fault-injection',
+    ],
     { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, ...environment } },
   );
   const url = await new Promise<string>((resolveUrl, reject) => {
@@ -44,13 +54,17 @@ export async function startService(
   return { service: { url, dataDir }, child };
 }
 
-export async function stopService(child: ChildProcess, dataDir: string) {
+export async function stopService(
+  child: ChildProcess,
+  dataDir: string,
+  options: { keepData?: boolean } = {},
+) {
   if (child.exitCode === null) {
     const exited = new Promise((done) => child.once('exit', done));
     child.kill('SIGTERM');
     await exited;
   }
-  rmSync(dataDir, { recursive: true, force: true });
+  if (!options.keepData) rmSync(dataDir, { recursive: true, force: true });
 }
 
 export const test = base.extend<object, { service: StandInService }>({

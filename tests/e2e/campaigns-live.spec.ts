@@ -1,0 +1,129 @@
+import type { ChildProcess } from 'node:child_process';
+import type { Page, WebSocket as PageSocket } from '@playwright/test';
+import { WebSocket } from 'ws';
+import { createCampaignFor, memberOf, openCampaign, personAt, rollOnSheet } from './campaigns-support';
+import { type StandInService, startService, stopService } from './fixtures';
+import { expect, signedIn, test } from './sheet-support';
+
+// These tests restart the service, so each has one of its own instead of the shared one.
+let service: StandInService;
+let child: ChildProcess;
+
+test.beforeEach(async () => {
+  ({ service, child } = await startService());
+});
+
+test.afterEach(async () => {
+  await stopService(child, service.dataDir);
+});
+
+// biome-ignore lint/correctness/noEmptyPattern: Playwright reads the fixture's dependencies from this pattern.
+test.use({ baseURL: async ({}, use) => use(service.url) });
+
+/** The next campaign channel socket the page opens, once its subscription is confirmed. */
+async function confirmedChannel(page: Page): Promise<PageSocket> {
+  const socket = await page.waitForEvent('websocket', {
+    predicate: (ws) => new URL(ws.url()).pathname === '/cable',
+    timeout: 60_000,
+  });
+  await socket.waitForEvent('framereceived', {
+    predicate: (frame) => String(frame.payload).includes('confirm_subscription'),
+    timeout: 15_000,
+  });
+  return socket;
+}
+
+const rolls = (page: Page) => page.locator('.campaign-roll');
+
+test("rolls on a player sheet arrive live on the game master's rolls tab, also after a service restart", async ({
+  page,
+  request,
+  browser,
+}) => {
+  test.setTimeout(120_000);
+  await page.setViewportSize({ width: 1408, height: 900 });
+  const master = await signedIn(page, request);
+  const campaign = await createCampaignFor(request, master.token, 'Live Table', 'dnd5');
+  const player = await personAt(browser, service.url, request);
+  await memberOf(request, player, campaign, 'Bruenor');
+
+  await openCampaign(page, 'Live Table');
+  const channel = confirmedChannel(page);
+  await page.getByRole('tab', { name: 'Rolls history' }).click();
+  const socket = await channel;
+  // Loopback host: plain ws, with the token on the address since a browser cannot set headers.
+  expect(socket.url()).toBe(`ws://${new URL(service.url).host}/cable?access_token=${master.token}`);
+  await expect(rolls(page)).toHaveCount(0);
+
+  await player.page.goto('/');
+  await player.page.locator('.character-open').filter({ hasText: 'Bruenor' }).click();
+  await rollOnSheet(player.page);
+  await expect(rolls(page)).toHaveCount(1);
+  await expect(rolls(page).first()).toContainText('Bruenor');
+  // The service's message has several lines; each newline is a line break.
+  expect(await rolls(page).first().locator('br').count()).toBeGreaterThan(0);
+
+  // The service goes away and comes back on the same address with the same data.
+  const port = Number(new URL(service.url).port);
+  await stopService(child, service.dataDir, { keepData: true });
+  const recovered = confirmedChannel(page);
+  ({ service, child } = await startService({}, { port, dataDir: service.dataDir }));
+  await recovered;
+
+  await rollOnSheet(player.page);
+  await expect(rolls(page)).toHaveCount(2);
+  // Newest on top: the second roll stands above the first.
+  const [first, second] = await Promise.all([
+    rolls(page).nth(0).boundingBox(),
+    rolls(page).nth(1).boundingBox(),
+  ]);
+  expect(second?.y ?? 0).toBeLessThan(first?.y ?? 0);
+
+  // Leaving the tab unsubscribes and closes; coming back starts with an empty list.
+  const closed = socket.isClosed() ? undefined : socket.waitForEvent('close');
+  await page.getByRole('tab', { name: 'Notes' }).click();
+  await closed;
+  const again = confirmedChannel(page);
+  await page.getByRole('tab', { name: 'Rolls history' }).click();
+  await again;
+  await expect(rolls(page)).toHaveCount(0);
+  await player.page.context().close();
+});
+
+/** Opens the channel as a bare client would and reports how the service answers. */
+function subscribeRaw(url: string, campaignId: string): Promise<string> {
+  return new Promise((resolve) => {
+    const socket = new WebSocket(url, ['actioncable-v1-json', 'actioncable-unsupported']);
+    socket.on('unexpected-response', (_request, response) => resolve(`http ${response.statusCode}`));
+    socket.on('error', () => resolve('error'));
+    socket.on('message', (data) => {
+      const frame = JSON.parse(String(data)) as { type?: string };
+      if (frame.type === 'welcome') {
+        const identifier = JSON.stringify({ channel: 'CampaignChannel', campaign_id: campaignId });
+        socket.send(JSON.stringify({ command: 'subscribe', identifier }));
+      } else if (frame.type === 'confirm_subscription' || frame.type === 'reject_subscription') {
+        resolve(frame.type);
+        socket.close();
+      }
+    });
+  });
+}
+
+test('the channel refuses a missing token, and a subscription by someone outside the campaign', async ({
+  page,
+  request,
+}) => {
+  const master = await signedIn(page, request);
+  const campaign = await createCampaignFor(request, master.token, 'Private Table', 'dnd5');
+  const stranger = await signedIn(page, request);
+  const cable = `ws://${new URL(service.url).host}/cable`;
+
+  expect(await subscribeRaw(cable, campaign.id)).toBe('http 401');
+  expect(await subscribeRaw(`${cable}?access_token=not-a-token`, campaign.id)).toBe('http 401');
+  expect(await subscribeRaw(`${cable}?access_token=${stranger.token}`, campaign.id)).toBe(
+    'reject_subscription',
+  );
+  expect(await subscribeRaw(`${cable}?access_token=${master.token}`, campaign.id)).toBe(
+    'confirm_subscription',
+  );
+});
