@@ -41,6 +41,7 @@ function service(initial: ItemRecord[], scope = 'characters/5') {
       if (init.method === 'POST') return jsonResponse({ result: 'ok' });
       return jsonResponse({ items, character_campaigns: [] });
     }
+    if (path.endsWith('/send_item.json')) return jsonResponse({ result: 'ok' });
     const match = path.match(new RegExp(`^/frontend/dnd5/${scope}/items/(\\d+)\\.json$`));
     if (match) {
       const id = Number(match[1]);
@@ -181,7 +182,7 @@ describe('the equipment panel', () => {
     expect(sent('PATCH')).toHaveLength(1);
   });
 
-  it('opens the catalogue groups only while searching and adds an item', async () => {
+  it('opens the catalogue groups only while searching, shows prices in gold and adds an item', async () => {
     const { sent } = service([]);
     await open();
     fireEvent.click(await screen.findByRole('button', { name: 'Add items' }));
@@ -198,6 +199,13 @@ describe('the equipment panel', () => {
     expect(screen.queryByRole('button', { name: 'Weapons' })).toBeNull();
     const row = screen.getByRole('row', { name: /Rope/ });
     expect(within(row).getByText('1.5')).toBeTruthy();
+
+    fireEvent.click(within(row).getByRole('button', { name: 'Info' }));
+    const details = await screen.findByRole('dialog');
+    expect(within(details).getByText('Price: 1.5 gold')).toBeTruthy();
+    expect(within(details).getByText('Weight: 1')).toBeTruthy();
+    fireEvent.keyDown(document, { key: 'Escape' });
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
 
     fireEvent.click(within(row).getByRole('button', { name: 'Add Rope' }));
     expect(await screen.findByText('Item is added')).toBeTruthy();
@@ -216,5 +224,29 @@ describe('the equipment panel', () => {
     expect(lists).toEqual(titles);
     expect(screen.queryByText(/\/ 150/)).toBeNull();
     expect(fake.requests.some(({ url }) => url.includes('/frontend/dnd5/campaigns/9/items.json'))).toBe(true);
+  });
+
+  it('sends copies from a campaign to a chosen character', async () => {
+    const shared: ItemRecord = { ...rope, states: { shared: 3 } };
+    const { sent } = service([shared], 'campaigns/9');
+    await open({
+      character: { id: 9, provider: 'dnd5', own: false },
+      forCampaign: true,
+      characters: [{ character_id: 7, name: 'Vex' }],
+    });
+    fireEvent.click(itemRow('Shared storage', 'Rope').getByRole('button', { name: 'Send' }));
+    const dialog = await screen.findByRole('dialog');
+    const send = within(dialog).getByRole('button', { name: 'Send item' });
+    expect(send.getAttribute('aria-disabled')).toBe('true');
+    fireEvent.click(within(dialog).getByRole('button', { name: /Select character/ }));
+    fireEvent.click(within(dialog).getByRole('option', { name: 'Vex' }));
+    fireEvent.input(within(dialog).getByLabelText('Items amount'), { target: { value: '2' } });
+    fireEvent.click(send);
+    await waitFor(() => expect(sent('POST')).toHaveLength(1));
+    expect(sent('POST')[0]).toEqual({
+      path: '/frontend/dnd5/campaigns/9/items/11/send_item.json',
+      body: { character_item: { state: 'shared', amount: 2, character_id: 7, for_campaign: true } },
+    });
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
   });
 });

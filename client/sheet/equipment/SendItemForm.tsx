@@ -26,8 +26,13 @@ export function SendItemForm(props: {
   const ready = () => target() !== null && parsedAmount() > 0;
 
   const send = async () => {
-    const chosen = target();
-    if (chosen === null || !ready()) return;
+    const key = target();
+    if (key === null || !ready()) return;
+    // The service gets the id as the record holds it, not the select's text key.
+    const chosen = props.forCampaign
+      ? props.characters.find((entry) => String(entry.character_id) === key)?.character_id
+      : props.store.campaigns().find((entry) => String(entry.id) === key)?.id;
+    if (chosen === undefined) return;
     if (await props.store.send(props.item, props.from, chosen, parsedAmount())) props.onDone();
   };
 

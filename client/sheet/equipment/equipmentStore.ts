@@ -141,7 +141,7 @@ export function createEquipmentStore(inputs: EquipmentStoreInputs) {
   };
 
   /** Sends copies to a campaign (from a sheet) or to a character (from the Campaign page). */
-  const send = async (item: ItemRecord, from: string, target: string, amount: number) => {
+  const send = async (item: ItemRecord, from: string, target: string | number, amount: number) => {
     const forCampaign = inputs.forCampaign();
     const campaignId = forCampaign ? ownerId() : target;
     const reply = await api.sendItem(token(), provider(), campaignId, item.id, {
