@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { channelUrl, sameOriginChannelUrl } from './channelAddress';
+import { fakeShell } from '../testing/fakeShell';
+import { campaignChannelUrl, channelUrl, sameOriginChannelUrl } from './channelAddress';
 
 describe('campaign channel address', () => {
   it.each([
@@ -27,6 +28,30 @@ describe('campaign channel address', () => {
     );
     expect(sameOriginChannelUrl({ protocol: 'https:', host: 'app.tomewright.test' }, 't')).toBe(
       'wss://app.tomewright.test/cable?access_token=t',
+    );
+  });
+});
+
+describe('campaign channel address inside the shell', () => {
+  it.each([
+    [{ TomewrightHost: 'ru.tomewright.test' }, 'wss://ru.tomewright.test/cable?access_token=t'],
+    [{ TomewrightHost: '127.0.0.1:8766' }, 'ws://127.0.0.1:8766/cable?access_token=t'],
+    // Nothing stored, or something that is not a host: the root host.
+    [{}, 'wss://root.tomewright.test/cable?access_token=t'],
+    [{ TomewrightHost: 'evil.test/steal?x=' }, 'wss://root.tomewright.test/cable?access_token=t'],
+  ])('with %j stored → %s', async (settings, url) => {
+    const shell = fakeShell({ settings });
+    shell.install();
+    try {
+      expect(await campaignChannelUrl('t', 'root.tomewright.test')).toBe(url);
+    } finally {
+      shell.uninstall();
+    }
+  });
+
+  it('uses the page origin in a browser', async () => {
+    expect(await campaignChannelUrl('t', 'root.tomewright.test')).toBe(
+      `ws://${window.location.host}/cable?access_token=t`,
     );
   });
 });

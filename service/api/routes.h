@@ -13,6 +13,7 @@ void register_notification_routes(http::Router& router, Context& context);
 void register_character_routes(http::Router& router, Context& context);
 void register_character_update_route(http::Router& router, Context& context);
 void register_homebrew_routes(http::Router& router, Context& context);
+void register_sheet_block_routes(http::Router& router, Context& context);
 void register_monitoring_routes(http::Router& router, Context& context);
 
 // Share links, sheet PDFs and avatars: outside /frontend/, no authorization.
