@@ -28,6 +28,9 @@ import { CombatBlock } from './combat/CombatBlock';
 import { RestBlock } from './combat/RestBlock';
 import { dndEquipment } from './equipment';
 import { abilitiesStepHelp, skillsStepHelp } from './guideTexts';
+import { ClassLevels } from './leveling/ClassLevels';
+import { CraftTab } from './professions/CraftTab';
+import { ProfessionsTab } from './professions/ProfessionsTab';
 import { dnd2024Reference } from './reference';
 import { isObject } from './shared/record';
 import { SpellsTab } from './spells/SpellsTab';
@@ -104,9 +107,12 @@ export const dndSheet: SheetDefinition<DiceOperations> = {
         block('Dnd2024Spells', SpellsTab, { when: isDnd2024 }),
       ],
     },
-    professions: { blocks: [] },
-    craft: { blocks: [] },
-    classLevels: { guide: { step: 4, help: levelingStepHelp, finish: true }, blocks: [] },
+    professions: { blocks: [block('Dnd5Professions', ProfessionsTab)] },
+    craft: { blocks: [block('Dnd5Craft', CraftTab, { when: isDnd2024 })] },
+    classLevels: {
+      guide: { step: 4, help: levelingStepHelp, finish: true },
+      blocks: [block('Dnd5ClassLevels', ClassLevels)],
+    },
     rest: { blocks: [block('Dnd5Rest', RestBlock)] },
     bonuses: {
       blocks: [
