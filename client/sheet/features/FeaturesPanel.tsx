@@ -35,7 +35,7 @@ export interface FeaturesPanelProps {
   /** A reference table of the system that option lists are looked up in (Pathfinder 2). */
   config?: Readonly<Record<string, unknown>>;
   /** Ready option lists by name, e.g. `skills`: key → label. */
-  optionLists?: Readonly<Record<string, Readonly<Record<string, string>>>>;
+  optionLists?: Readonly<Record<string, Readonly<Record<string, string | LocalizedText>>>>;
   onReplaceCharacter: MergeIntoCharacter;
   onReloadCharacter: ReloadCharacter;
 }

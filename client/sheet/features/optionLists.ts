@@ -1,4 +1,4 @@
-import { localized } from '../../i18n/localized';
+import { type LocalizedText, localized } from '../../i18n/localized';
 import type { Feature } from './types';
 
 const isObject = (value: unknown): value is Record<string, unknown> =>
@@ -26,7 +26,7 @@ function names(table: unknown, locale: string): Record<string, string> | undefin
 export function featureOptions(
   feature: Feature,
   locale: string,
-  optionLists: Readonly<Record<string, Readonly<Record<string, string>>>> | undefined,
+  optionLists: Readonly<Record<string, Readonly<Record<string, string | LocalizedText>>>> | undefined,
   config: Readonly<Record<string, unknown>> | undefined,
 ): Record<string, string> {
   if (isObject(feature.options))
@@ -39,7 +39,14 @@ export function featureOptions(
   const listName = feature.info?.options_list;
   if (!listName) return {};
   const ready = optionLists && Object.hasOwn(optionLists, listName) ? optionLists[listName] : undefined;
-  if (ready) return { ...ready };
+  if (ready) {
+    return Object.fromEntries(
+      Object.entries(ready).map(([key, name]) => [
+        key,
+        typeof name === 'string' ? name : localized(name, locale),
+      ]),
+    );
+  }
   let scope: unknown = config;
   const parent = feature.info?.options_parent;
   if (parent) {

@@ -4,6 +4,7 @@ import { isSuccessReply } from '../../core/api';
 import { useSession } from '../../core/session';
 import { DieFace } from '../../dice/DieFace';
 import { useLocalization } from '../../i18n/Localization';
+import { systemLocale } from '../../i18n/locales';
 import { type LocalizedText, localized } from '../../i18n/localized';
 import { IconButton } from '../../ui/Button';
 import { createModal } from '../../ui/Modal';
@@ -64,8 +65,8 @@ export interface AttacksPanelProps {
     weaponId: string | number,
   ) => void;
   openCthulhuTest?: (command: string, title: string | undefined, target: number | null | undefined) => void;
-  /** Daggerheart: the short name of a trait. */
-  traitName?: (trait: string) => string;
+  /** Daggerheart: the traits, for their short names. */
+  traits?: Readonly<Record<string, { readonly shortName: LocalizedText }>>;
 }
 
 const isObject = (value: unknown): value is Record<string, unknown> =>
@@ -148,6 +149,13 @@ export function AttacksPanel(props: AttacksPanelProps) {
     return formatDistance(rangeFeet(provider(), range), current === 'narrative' ? 'showSquares' : current);
   };
 
+  const traitShortName = (trait: string) => {
+    const entry = props.traits && Object.hasOwn(props.traits, trait) ? props.traits[trait] : undefined;
+    return entry
+      ? localized(entry.shortName, systemLocale(locale(), state.providerLocales, provider()))
+      : trait;
+  };
+
   const roll = (attack: Attack, bonus: number) => {
     const dice = damageDice(attack.damage);
     const command = checkAttack(attack.name);
@@ -213,7 +221,7 @@ export function AttacksPanel(props: AttacksPanelProps) {
   const d20Part = (attack: Attack) => (
     <>
       <Show when={provider() === 'daggerheart' && attack.trait}>
-        <span class="attack-trait">{props.traitName?.(attack.trait ?? '') ?? attack.trait}</span>
+        <span class="attack-trait">{traitShortName(attack.trait ?? '')}</span>
       </Show>
       <DieFace
         text={signedModifier(number(attack.attack_bonus))}

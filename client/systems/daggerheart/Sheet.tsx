@@ -2,11 +2,19 @@ import { RollPanel } from '../../dice/RollPanel';
 import { createDiceRoller, type DiceOperations } from '../../dice/roller';
 import type { LocalizedText } from '../../i18n/localized';
 import { avatarBlock } from '../../sheet/avatarBlock';
+import { bonusesBlock } from '../../sheet/bonuses/bonusesBlock';
+import { conditionsBlock } from '../../sheet/conditions/conditionsBlock';
 import { equipmentBlock } from '../../sheet/equipment/equipmentBlock';
+import { featuresBlock } from '../../sheet/features/featuresBlock';
 import { levelingStepHelp } from '../../sheet/guideTexts';
+import { notesBlock } from '../../sheet/notes/notesBlock';
+import { attacksBlock } from '../../sheet/resources/attacksBlock';
 import { SheetFrame } from '../../sheet/SheetFrame';
 import type { SheetDefinition, SheetProps } from '../../sheet/types';
+import { daggerheartBonusConfig } from './bonusTargets';
 import { daggerheartEquipment } from './equipment';
+import { daggerheartFeatureFilters } from './featureFilters';
+import { daggerheartReference } from './reference';
 
 const equipmentHelp: LocalizedText = {
   en: 'You can choose either a two-handed primary weapon, or a one-handed primary weapon and a one-handed secondary weapon, then equip them. You can choose one set of armor and equip it. You can choose any other items.',
@@ -38,8 +46,17 @@ export const daggerheartSheet: SheetDefinition<DiceOperations> = {
   ],
   markedTabs: { '3': 'equipment', '4': 'domainCards', '5': 'classLevels' },
   content: {
-    traits: { blocks: [] },
-    combat: { blocks: [] },
+    traits: { blocks: [conditionsBlock(daggerheartReference.conditions)] },
+    combat: {
+      blocks: [
+        attacksBlock((dice: DiceOperations) => ({
+          openD20Test: dice.openDualityTest,
+          openD20Attack: dice.openDualityAttack,
+          traits: daggerheartReference.traits,
+        })),
+        featuresBlock(daggerheartFeatureFilters),
+      ],
+    },
     equipment: {
       guide: { step: 3, help: equipmentHelp, nextTab: 'domainCards' },
       blocks: [equipmentBlock(daggerheartEquipment)],
@@ -49,9 +66,9 @@ export const daggerheartSheet: SheetDefinition<DiceOperations> = {
     craft: { blocks: [] },
     classLevels: { guide: { step: 5, help: levelingStepHelp, finish: true }, blocks: [] },
     rest: { blocks: [] },
-    bonuses: { blocks: [] },
+    bonuses: { blocks: [bonusesBlock('DaggerheartBonuses', daggerheartBonusConfig)] },
     companion: { blocks: [] },
-    notes: { blocks: [] },
+    notes: { blocks: [notesBlock()] },
     avatar: { blocks: [avatarBlock()] },
   },
 };
