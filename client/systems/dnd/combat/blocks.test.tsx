@@ -63,7 +63,7 @@ describe('health', () => {
     fireEvent.click(await screen.findByRole('button', { name: 'Damage' }));
     await waitFor(() => expect(bodiesTo(fake.requests, '/dnd5/characters/7/health.json')).toHaveLength(1));
     expect(bodiesTo(fake.requests, '/health.json')[0]).toEqual({
-      value: -0,
+      value: 0,
       only: 'health,death_saving_throws',
     });
     expect(harness.character().name).toBe('Lia');
