@@ -1,11 +1,17 @@
 import { RollPanel } from '../../dice/RollPanel';
 import { createDiceRoller, type DiceOperations } from '../../dice/roller';
 import { avatarBlock } from '../../sheet/avatarBlock';
+import { bonusesBlock } from '../../sheet/bonuses/bonusesBlock';
 import { equipmentBlock } from '../../sheet/equipment/equipmentBlock';
+import { featuresBlock } from '../../sheet/features/featuresBlock';
 import { equipmentStepHelp, levelingStepHelp } from '../../sheet/guideTexts';
+import { notesBlock } from '../../sheet/notes/notesBlock';
+import { attacksBlock } from '../../sheet/resources/attacksBlock';
 import { SheetFrame } from '../../sheet/SheetFrame';
 import type { CharacterRecord, SheetDefinition, SheetProps } from '../../sheet/types';
+import { dc20BonusConfig } from './bonusTargets';
 import { dc20Equipment } from './equipment';
+import { dc20FeatureFilters } from './featureFilters';
 
 /** Only a character with mana has spells. */
 function hasMana(character: CharacterRecord): boolean {
@@ -28,8 +34,20 @@ export const dc20Sheet: SheetDefinition<DiceOperations> = {
   ],
   markedTabs: { '3': 'equipment', '4': 'classLevels' },
   content: {
-    abilities: { blocks: [] },
-    combat: { blocks: [] },
+    abilities: {
+      blocks: [featuresBlock(dc20FeatureFilters, { when: (_character, view) => view === 'mobile' })],
+    },
+    combat: {
+      blocks: [
+        // Every DC20 test allows ten advantage dice.
+        attacksBlock((dice: DiceOperations) => ({
+          openD20Test: (command, title, bonus) => dice.openD20Test(command, title, bonus, 10),
+          openD20Attack: (command, title, bonus, dices, damageBonus) =>
+            dice.openD20Attack(command, title, bonus, dices, damageBonus, 10),
+        })),
+        featuresBlock(dc20FeatureFilters, { when: (_character, view) => view !== 'mobile' }),
+      ],
+    },
     equipment: {
       guide: { step: 3, help: equipmentStepHelp, nextTab: 'classLevels' },
       blocks: [equipmentBlock(dc20Equipment)],
@@ -37,8 +55,8 @@ export const dc20Sheet: SheetDefinition<DiceOperations> = {
     spells: { blocks: [] },
     classLevels: { guide: { step: 4, help: levelingStepHelp, finish: true }, blocks: [] },
     rest: { blocks: [] },
-    bonuses: { blocks: [] },
-    notes: { blocks: [] },
+    bonuses: { blocks: [bonusesBlock('Dnd5Bonuses', dc20BonusConfig)] },
+    notes: { blocks: [notesBlock()] },
     avatar: { blocks: [avatarBlock()] },
   },
 };

@@ -2,6 +2,8 @@ import { RollPanel } from '../../../dice/RollPanel';
 import { createDiceRoller, type DiceOperations } from '../../../dice/roller';
 import { avatarBlock } from '../../../sheet/avatarBlock';
 import { equipmentBlock } from '../../../sheet/equipment/equipmentBlock';
+import { notesBlock } from '../../../sheet/notes/notesBlock';
+import { attacksBlock } from '../../../sheet/resources/attacksBlock';
 import { SheetFrame } from '../../../sheet/SheetFrame';
 import type { SheetDefinition, SheetProps } from '../../../sheet/types';
 import { cthulhu7Equipment } from './equipment';
@@ -12,10 +14,10 @@ export const cthulhu7Sheet: SheetDefinition<DiceOperations> = {
   tabs: () => ['combat', 'backstory', 'equipment', 'notes', 'avatar'],
   content: {
     abilities: { blocks: [] },
-    combat: { blocks: [] },
+    combat: { blocks: [attacksBlock((dice: DiceOperations) => ({ openCthulhuTest: dice.openCthulhuTest }))] },
     backstory: { blocks: [] },
     equipment: { blocks: [equipmentBlock(cthulhu7Equipment)] },
-    notes: { blocks: [] },
+    notes: { blocks: [notesBlock()] },
     avatar: { blocks: [avatarBlock()] },
   },
 };

@@ -1,6 +1,7 @@
 import { FateDicePanel } from '../../../dice/FateDicePanel';
 import { createFateDice, type FateOperations } from '../../../dice/fate';
 import { avatarBlock } from '../../../sheet/avatarBlock';
+import { notesBlock } from '../../../sheet/notes/notesBlock';
 import { SheetFrame } from '../../../sheet/SheetFrame';
 import type { SheetDefinition, SheetProps } from '../../../sheet/types';
 
@@ -12,7 +13,7 @@ export const fateSheet: SheetDefinition<FateOperations> = {
     aspects: { blocks: [] },
     skills: { blocks: [] },
     vitals: { blocks: [] },
-    notes: { blocks: [] },
+    notes: { blocks: [notesBlock()] },
     avatar: { blocks: [avatarBlock()] },
   },
 };
