@@ -42,7 +42,9 @@ test('list-of-modifiers bonus: rows fold into groups, the later row wins, toggli
     .getByRole('button', { name: /^Modify's type/ })
     .click();
   await expect(page.getByRole('option')).toHaveText(['Static']);
-  await row(4).getByRole('button', { name: /^Modify's type/ }).click();
+  await row(4)
+    .getByRole('button', { name: /^Modify's type/ })
+    .click();
 
   await block.getByLabel("Modificator's name").fill('Blessing');
   const created = page.waitForRequest((r) => r.method() === 'POST' && r.url().includes('/bonuses.json'));
@@ -115,7 +117,9 @@ test('formula bonus: empty entries are dropped and only "Add" is offered where t
     .getByRole('button', { name: /^Modify's type/ })
     .click();
   await expect(page.getByRole('option')).toHaveText(['Add']);
-  await entry('str').getByRole('button', { name: /^Modify's type/ }).click();
+  await entry('str')
+    .getByRole('button', { name: /^Modify's type/ })
+    .click();
   await choose(page, entry('perception'), /^Modify's type/, 'Set');
 
   await block.getByLabel("Modificator's name").fill('Keen eyes');
