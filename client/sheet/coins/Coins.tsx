@@ -1,4 +1,4 @@
-import { createSignal, For } from 'solid-js';
+import { createEffect, createSignal, For, on } from 'solid-js';
 import { isSuccessReply, replyErrors } from '../../core/api';
 import { useSession } from '../../core/session';
 import { useLocalization } from '../../i18n/Localization';
@@ -24,6 +24,17 @@ export function Coins(props: { character: CharacterRecord; onReplaceCharacter: M
   const [unitKey, setUnitKey] = createSignal(units()[0]?.key ?? '');
   const [amount, setAmount] = createSignal('0');
   const unit = () => units().find((entry) => entry.key === unitKey()) ?? units()[0];
+  // Another character may keep its money in other units.
+  createEffect(
+    on(
+      () => props.character.id,
+      () => {
+        setUnitKey(units()[0]?.key ?? '');
+        setAmount('0');
+      },
+      { defer: true },
+    ),
+  );
 
   const change = async (sign: 1 | -1) => {
     const chosen = unit();
