@@ -1,36 +1,56 @@
-import type { ChildProcess } from 'node:child_process';
 import type { Page, WebSocket as PageSocket } from '@playwright/test';
 import { WebSocket } from 'ws';
 import { createCampaignFor, memberOf, openCampaign, personAt, rollOnSheet } from './campaigns-support';
 import { type StandInService, startService, stopService } from './fixtures';
-import { expect, signedIn, test } from './sheet-support';
+import { test as base, expect, signedIn } from './sheet-support';
 
-// These tests restart the service, so each has one of its own instead of the shared one.
-let service: StandInService;
-let child: ChildProcess;
+/** A service of the test's own, which the test may stop and start again at the same place. */
+interface Restartable {
+  service: StandInService;
+  restart(): Promise<void>;
+}
 
-test.beforeEach(async () => {
-  ({ service, child } = await startService());
+const test = base.extend<{ restartable: Restartable }>({
+  // biome-ignore lint/correctness/noEmptyPattern: Playwright reads the fixture's dependencies from this pattern.
+  restartable: async ({}, use) => {
+    let { service, child } = await startService();
+    const handle: Restartable = {
+      service,
+      async restart() {
+        await stopService(child, service.dataDir, { keepData: true });
+        ({ service, child } = await startService(
+          {},
+          { port: Number(new URL(service.url).port), dataDir: service.dataDir },
+        ));
+      },
+    };
+    try {
+      await use(handle);
+    } finally {
+      await stopService(child, service.dataDir);
+    }
+  },
+  baseURL: async ({ restartable }, use) => use(restartable.service.url),
 });
 
-test.afterEach(async () => {
-  await stopService(child, service.dataDir);
-});
-
-// biome-ignore lint/correctness/noEmptyPattern: Playwright reads the fixture's dependencies from this pattern.
-test.use({ baseURL: async ({}, use) => use(service.url) });
-
-/** The next campaign channel socket the page opens, once its subscription is confirmed. */
-async function confirmedChannel(page: Page): Promise<PageSocket> {
-  const socket = await page.waitForEvent('websocket', {
-    predicate: (ws) => new URL(ws.url()).pathname === '/cable',
-    timeout: 60_000,
+/**
+ * The first campaign channel socket the page opens from now on whose subscription is
+ * confirmed; attempts made while the service is down fail and are passed over.
+ */
+function confirmedChannel(page: Page): Promise<PageSocket> {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('no confirmed channel within 60 s')), 60_000);
+    const watch = (socket: PageSocket) => {
+      if (new URL(socket.url()).pathname !== '/cable') return;
+      socket.on('framereceived', (frame) => {
+        if (!String(frame.payload).includes('confirm_subscription')) return;
+        clearTimeout(timer);
+        page.off('websocket', watch);
+        resolve(socket);
+      });
+    };
+    page.on('websocket', watch);
   });
-  await socket.waitForEvent('framereceived', {
-    predicate: (frame) => String(frame.payload).includes('confirm_subscription'),
-    timeout: 15_000,
-  });
-  return socket;
 }
 
 const rolls = (page: Page) => page.locator('.campaign-roll');
@@ -39,8 +59,10 @@ test("rolls on a player sheet arrive live on the game master's rolls tab, also a
   page,
   request,
   browser,
+  restartable,
 }) => {
   test.setTimeout(120_000);
+  const { service } = restartable;
   await page.setViewportSize({ width: 1408, height: 900 });
   const master = await signedIn(page, request);
   const campaign = await createCampaignFor(request, master.token, 'Live Table', 'dnd5');
@@ -64,10 +86,8 @@ test("rolls on a player sheet arrive live on the game master's rolls tab, also a
   expect(await rolls(page).first().locator('br').count()).toBeGreaterThan(0);
 
   // The service goes away and comes back on the same address with the same data.
-  const port = Number(new URL(service.url).port);
-  await stopService(child, service.dataDir, { keepData: true });
   const recovered = confirmedChannel(page);
-  ({ service, child } = await startService({}, { port, dataDir: service.dataDir }));
+  await restartable.restart();
   await recovered;
 
   await rollOnSheet(player.page);
@@ -112,11 +132,12 @@ function subscribeRaw(url: string, campaignId: string): Promise<string> {
 test('the channel refuses a missing token, and a subscription by someone outside the campaign', async ({
   page,
   request,
+  baseURL,
 }) => {
   const master = await signedIn(page, request);
   const campaign = await createCampaignFor(request, master.token, 'Private Table', 'dnd5');
   const stranger = await signedIn(page, request);
-  const cable = `ws://${new URL(service.url).host}/cable`;
+  const cable = `ws://${new URL(baseURL as string).host}/cable`;
 
   expect(await subscribeRaw(cable, campaign.id)).toBe('http 401');
   expect(await subscribeRaw(`${cable}?access_token=not-a-token`, campaign.id)).toBe('http 401');
