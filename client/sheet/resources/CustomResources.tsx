@@ -102,10 +102,11 @@ export function CustomResources(props: {
       renderAlerts(replyErrors(reply));
       return;
     }
-    // Written over the record as it is now: another counter may have changed meanwhile.
+    // The value the service now holds is the one sent; adding the step to whatever is shown
+    // by now would count twice when two presses left before the first reply came back.
     props.onReplaceCharacter({
       resources: readCounters(props.character.resources).map((entry) =>
-        entry.id === counter.id ? { ...entry, value: entry.value + delta } : entry,
+        entry.id === counter.id ? { ...entry, value } : entry,
       ),
     });
   };
