@@ -13,6 +13,7 @@ void register_routes(http::Router& router, Context& context) {
   register_telegram_routes(router, context);
   register_feedback_routes(router, context);
   register_bot_page_routes(router, context);
+  register_campaign_routes(router, context);
 }
 
 }  // namespace tomewright::api

@@ -97,6 +97,12 @@ enum class Message {
   multipart_invalid,
   fault_injected,
   identity_last_sign_in,
+  // Campaigns.
+  campaign_name_invalid,
+  campaign_owner_only,
+  campaign_leave_forbidden,
+  campaign_wrong_system,
+  campaign_already_joined,
   internal_error,
 };
 
