@@ -1,3 +1,5 @@
+import AxeBuilder from '@axe-core/playwright';
+import type { Page } from '@playwright/test';
 import {
   createCampaignFor,
   memberOf,
@@ -179,15 +181,27 @@ test('deleting a campaign asks first, and Cancel keeps it', async ({ page, reque
   expect(gone.body.errors_list).toBeTruthy();
 });
 
-test('on a narrow window the campaign page has tabs and a way back', async ({ page, request }) => {
+async function seriousViolations(page: Page) {
+  const { violations } = await new AxeBuilder({ page }).analyze();
+  return violations
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+test('on a narrow window the campaign page has tabs and a way back, and no serious accessibility violation', async ({
+  page,
+  request,
+}) => {
   await page.setViewportSize({ width: 700, height: 900 });
   const master = await signedIn(page, request);
   await createCampaignFor(request, master.token, 'Pocket Game', 'dc20');
   await openCampaigns(page);
+  expect(await seriousViolations(page)).toEqual([]);
   await page.locator('.campaign-open').filter({ hasText: 'Pocket Game' }).click();
   await expect(page.getByRole('heading', { name: 'Pocket Game' })).toBeVisible();
   await expect(page.getByRole('tab')).toHaveText(['Characters', 'Equipment', 'Rolls history', 'Notes']);
   await expect(page.locator('.campaign-title')).toHaveText('Pocket Game');
+  expect(await seriousViolations(page)).toEqual([]);
   await page.getByRole('button', { name: 'Back' }).click();
   await expect(page.getByRole('heading', { name: 'Campaigns' })).toBeVisible();
 });
