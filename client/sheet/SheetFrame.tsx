@@ -1,4 +1,4 @@
-import { createEffect, createSignal, For, type JSX, on, Show } from 'solid-js';
+import { createEffect, createMemo, createSignal, For, type JSX, on, Show } from 'solid-js';
 import { Dynamic } from 'solid-js/web';
 import { useLocalization } from '../i18n/Localization';
 import { localized } from '../i18n/localized';
@@ -36,9 +36,11 @@ export function SheetFrame<Dice>(props: SheetFrameProps<Dice>) {
   const [mobileTab, setMobileTab] = createSignal(guidedTab(mobileTabs()) ?? definition().mainTab);
   const [rightTab, setRightTab] = createSignal(guidedTab(tabs()) ?? definition().rightTab);
 
+  // Merges and reloads bring new record objects; only another character's id starts the tabs over.
+  const characterId = createMemo(() => String(props.character.id));
   createEffect(
     on(
-      () => props.character.id,
+      characterId,
       () => {
         setMobileTab(guidedTab(mobileTabs()) ?? definition().mainTab);
         setRightTab(guidedTab(tabs()) ?? definition().rightTab);

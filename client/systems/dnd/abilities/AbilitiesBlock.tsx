@@ -7,6 +7,7 @@ import type { BlockProps } from '../../../sheet/types';
 import { EditFrame } from '../../../ui/EditFrame';
 import { referenceName } from '../../reference';
 import { dnd2024Reference } from '../reference';
+import { createCharacterId } from '../shared/characterId';
 import { DieButton } from '../shared/DieButton';
 import { abilityKeys, numberOf, numbersOf, stringsOf } from '../shared/record';
 import { Stepper } from '../shared/Stepper';
@@ -28,6 +29,7 @@ export function abilityNames(keys: readonly string[], locale: string): string {
 
 /** Modifiers and saving throws; in edit mode the six scores. */
 export function AbilitiesBlock(props: BlockProps<DiceOperations>) {
+  const characterId = createCharacterId(props);
   const texts = useAbilityTexts();
   const { locale } = useLocalization();
   const update = useCharacterUpdate(() => props.character);
@@ -36,7 +38,7 @@ export function AbilitiesBlock(props: BlockProps<DiceOperations>) {
 
   createEffect(
     on(
-      () => props.character.id,
+      characterId,
       () => {
         setScores(reconcile(scoresOf(props.character.abilities)));
         setEditMode(currentGuideStep(props.character) === 1);

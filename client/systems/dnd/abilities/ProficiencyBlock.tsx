@@ -5,6 +5,7 @@ import { IconButton } from '../../../ui/Button';
 import { SettingsIcon } from '../../../ui/icons';
 import { Select } from '../../../ui/Select';
 import { signedModifier } from '../../../ui/signedModifier';
+import { createCharacterId } from '../shared/characterId';
 import { numberOf, numbersOf } from '../shared/record';
 import { Stepper } from '../shared/Stepper';
 import { useCharacterUpdate } from '../shared/useCharacterUpdate';
@@ -16,6 +17,7 @@ const defaultOptions = ['showBardic'];
 
 /** Inspiration, proficiency bonus and hit dice. */
 export function ProficiencyBlock(props: BlockProps) {
+  const characterId = createCharacterId(props);
   const texts = useAbilityTexts();
   const update = useCharacterUpdate(() => props.character);
   const [options, setOptions] = createSignal<string[]>(defaultOptions);
@@ -27,14 +29,11 @@ export function ProficiencyBlock(props: BlockProps) {
   const [bardicSize, setBardicSize] = createSignal(bardicHeld() ?? 6);
 
   createEffect(
-    on(
-      () => props.character.id,
-      async () => {
-        setBardicSize(bardicHeld() ?? 6);
-        const stored = await readSetting(settingsKey);
-        setOptions(stored === null ? defaultOptions : stored.split(',').filter((entry) => entry !== ''));
-      },
-    ),
+    on(characterId, async () => {
+      setBardicSize(bardicHeld() ?? 6);
+      const stored = await readSetting(settingsKey);
+      setOptions(stored === null ? defaultOptions : stored.split(',').filter((entry) => entry !== ''));
+    }),
   );
 
   const toggleOption = (key: string | null) => {

@@ -4,6 +4,7 @@ import { useLocalization } from '../../../i18n/Localization';
 import type { BlockProps } from '../../../sheet/types';
 import { Collapsible } from '../../../ui/Collapsible';
 import { Toggle } from '../../../ui/Toggle';
+import { createCharacterId } from '../shared/characterId';
 import { flipped, isObject, stringsOf } from '../shared/record';
 import { useCharacterUpdate } from '../shared/useCharacterUpdate';
 import { useCombatTexts } from './texts';
@@ -39,17 +40,14 @@ const listsOf = (value: unknown): Lists => {
 
 /** Vulnerabilities, resistances and immunities; the local copy changes once the service agrees. */
 export function DamageConditions(props: Pick<BlockProps, 'character'>) {
+  const characterId = createCharacterId(props);
   const { t } = useLocalization();
   const texts = useCombatTexts();
   const update = useCharacterUpdate(() => props.character);
   const [lists, setLists] = createStore<Lists>(listsOf(props.character.resistances));
 
   createEffect(
-    on(
-      () => props.character.id,
-      () => setLists(reconcile(listsOf(props.character.resistances))),
-      { defer: true },
-    ),
+    on(characterId, () => setLists(reconcile(listsOf(props.character.resistances))), { defer: true }),
   );
 
   const toggle = async (kind: Kind, type: string) => {

@@ -13,6 +13,7 @@ import { Toggle } from '../../../ui/Toggle';
 import { extendSubclasses, readHomebrew } from '../../homebrew';
 import type { ReferenceTable } from '../../reference';
 import { type DndClass, dnd5Reference, dnd2024Reference } from '../reference';
+import { createCharacterId } from '../shared/characterId';
 import { isDnd2024, isObject, numbersOf, textOf } from '../shared/record';
 import { Stepper } from '../shared/Stepper';
 import { useCharacterUpdate } from '../shared/useCharacterUpdate';
@@ -30,6 +31,7 @@ const subclassesOf = (value: unknown): Record<string, string | null> => {
 
 /** Levels of the main class and of further classes, subclasses, and the D&D 2024 feats. */
 export function ClassLevels(props: BlockProps) {
+  const characterId = createCharacterId(props);
   const texts = useLevelingTexts();
   const { t, locale } = useLocalization();
   const { state } = useSession();
@@ -43,7 +45,7 @@ export function ClassLevels(props: BlockProps) {
 
   createEffect(
     on(
-      () => props.character.id,
+      characterId,
       () => {
         setClasses(reconcile(numbersOf(props.character.classes)));
         setSubclasses(reconcile(subclassesOf(props.character.subclasses)));
@@ -60,7 +62,7 @@ export function ClassLevels(props: BlockProps) {
     },
   );
   const [talents] = createResource(
-    () => (isDnd2024(props.character) ? [props.character.id, talentsVersion()] : undefined),
+    () => (isDnd2024(props.character) ? [characterId(), talentsVersion()] : undefined),
     async ([id]) => {
       const reply = await fetchTalents(state.accessToken, props.character.provider, id as string | number);
       return isSuccessReply(reply) ? talentsOf(reply.talents) : undefined;

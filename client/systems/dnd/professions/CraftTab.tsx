@@ -8,6 +8,7 @@ import { Button } from '../../../ui/Button';
 import { useNotices } from '../../../ui/Notices';
 import { Select } from '../../../ui/Select';
 import { TextInput } from '../../../ui/TextInput';
+import { createCharacterId } from '../shared/characterId';
 import { type CraftItem, craftDays, craftItems, craftToolsOf, fetchCraftTools } from './craft';
 import { useProfessionTexts } from './texts';
 
@@ -18,6 +19,7 @@ const numberIn = (text: string) => {
 
 /** D&D 2024 crafting with a tool the character is proficient with. */
 export function CraftTab(props: BlockProps) {
+  const characterId = createCharacterId(props);
   const texts = useProfessionTexts();
   const { locale } = useLocalization();
   const { state } = useSession();
@@ -28,7 +30,7 @@ export function CraftTab(props: BlockProps) {
   const [price, setPrice] = createSignal('1');
 
   const [tools] = createResource(
-    () => [props.character.id, props.character.provider] as const,
+    () => [characterId(), props.character.provider] as const,
     async ([id, provider]) => {
       setToolId(null);
       setItem(undefined);

@@ -10,6 +10,7 @@ import { BlockBoundary } from '../../../ui/BlockBoundary';
 import { Collapsible } from '../../../ui/Collapsible';
 import { Toggle } from '../../../ui/Toggle';
 import { dnd2024Reference } from '../reference';
+import { createCharacterId } from '../shared/characterId';
 import { flipped, isDnd2024, isObject, objectsOf, stringsOf, textOf } from '../shared/record';
 import { useCharacterUpdate } from '../shared/useCharacterUpdate';
 import { useProfessionTexts } from './texts';
@@ -39,6 +40,7 @@ type ReloadedList =
 
 /** What the character is proficient with; every tick sends the whole changed list. */
 export function ProfessionsTab(props: BlockProps) {
+  const characterId = createCharacterId(props);
   const texts = useProfessionTexts();
   const { t, locale } = useLocalization();
   const { state } = useSession();
@@ -48,7 +50,7 @@ export function ProfessionsTab(props: BlockProps) {
 
   createEffect(
     on(
-      () => props.character.id,
+      characterId,
       () => {
         setTools(stringsOf(props.character.tools));
         setMusic(stringsOf(props.character.music));
@@ -58,7 +60,7 @@ export function ProfessionsTab(props: BlockProps) {
   );
 
   const [catalogue] = createResource(
-    () => [props.character.id, props.character.provider] as const,
+    () => [characterId(), props.character.provider] as const,
     async ([, provider]) => {
       const reply = await fetchCatalogue(state.accessToken, provider);
       return isSuccessReply(reply) ? catalogueEntriesOf(reply.items) : undefined;

@@ -15,6 +15,7 @@ import { TextArea } from '../../../ui/TextArea';
 import { Toggle } from '../../../ui/Toggle';
 import { referenceName } from '../../reference';
 import { dnd5Reference, dnd2024Reference } from '../reference';
+import { createCharacterId } from '../shared/characterId';
 import { DieButton } from '../shared/DieButton';
 import { isObject, numberOf, numbersOf } from '../shared/record';
 import { useCharacterUpdate } from '../shared/useCharacterUpdate';
@@ -57,6 +58,7 @@ const activeClassKey = (id: string | number) => `activeSpellClass-${id}-v2` as c
 
 /** The spells tab of both editions: known spells by level with their slots, and learning mode. */
 export function SpellsTab(props: BlockProps<DiceOperations>) {
+  const characterId = createCharacterId(props);
   const texts = useSpellTexts();
   const { locale, t } = useLocalization();
   const { state } = useSession();
@@ -87,34 +89,30 @@ export function SpellsTab(props: BlockProps<DiceOperations>) {
 
   // Every fetch of one character: replies for a character the sheet has left are dropped.
   createEffect(
-    on(
-      () => props.character.id,
-      async (id) => {
-        setLearning(false);
-        setCatalogue(undefined);
-        setSpells([]);
-        const provider = edition();
-        const firstClass = Object.keys(spellClasses())[0] ?? 'static';
-        if (provider === 'dnd2024') {
-          const stored = await readSetting(activeClassKey(id));
-          if (props.character.id !== id) return;
-          setActive(stored === null ? firstClass : stored === 'undefined' ? null : stored);
-        } else setActive(firstClass);
+    on(characterId, async (id) => {
+      setLearning(false);
+      setCatalogue(undefined);
+      setSpells([]);
+      const provider = edition();
+      const firstClass = Object.keys(spellClasses())[0] ?? 'static';
+      if (provider === 'dnd2024') {
+        const stored = await readSetting(activeClassKey(id));
+        if (characterId() !== id) return;
+        setActive(stored === null ? firstClass : stored === 'undefined' ? null : stored);
+      } else setActive(firstClass);
 
-        const maxLevel = catalogueMaxLevel(slots());
-        const token = state.accessToken;
-        const [known, ...catalogues] = await Promise.all([
-          fetchCharacterSpells(token, provider, id),
-          fetchSpellCatalogue(token, provider, maxLevel),
-          ...(provider === 'dnd2024' ? [fetchSpellCatalogue(token, provider, maxLevel, true)] : []),
-        ]);
-        if (props.character.id !== id) return;
-        if (known && isSuccessReply(known)) setSpells(knownSpellsOf(known.spells, provider));
-        const lists = catalogues.filter(isSuccessReply).map((reply) => catalogueOf(reply.spells, provider));
-        if (lists.length > 0)
-          setCatalogue(provider === 'dnd2024' ? joinedCatalogue(lists) : (lists[0] ?? []));
-      },
-    ),
+      const maxLevel = catalogueMaxLevel(slots());
+      const token = state.accessToken;
+      const [known, ...catalogues] = await Promise.all([
+        fetchCharacterSpells(token, provider, id),
+        fetchSpellCatalogue(token, provider, maxLevel),
+        ...(provider === 'dnd2024' ? [fetchSpellCatalogue(token, provider, maxLevel, true)] : []),
+      ]);
+      if (characterId() !== id) return;
+      if (known && isSuccessReply(known)) setSpells(knownSpellsOf(known.spells, provider));
+      const lists = catalogues.filter(isSuccessReply).map((reply) => catalogueOf(reply.spells, provider));
+      if (lists.length > 0) setCatalogue(provider === 'dnd2024' ? joinedCatalogue(lists) : (lists[0] ?? []));
+    }),
   );
 
   const chooseClass = (key: ActiveClass) => {

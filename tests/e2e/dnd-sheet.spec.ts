@@ -1,0 +1,176 @@
+import type { Page } from '@playwright/test';
+import {
+  createCharacter,
+  expect,
+  fetchRecord,
+  openSheet,
+  patchCharacter,
+  recordBotRequests,
+  signedIn,
+  test,
+} from './sheet-support';
+
+// Wide enough for both panes side by side: abilities on the left, the other tabs on the right.
+const wide = { width: 1500, height: 1000 };
+const left = (page: Page) => page.locator('.sheet-left');
+const right = (page: Page) => page.locator('.sheet-right');
+const dicePanel = (page: Page) => page.getByRole('complementary', { name: 'Dice roller' });
+
+test('a new D&D 2024 character walks the guide from its abilities to Finish', async ({ page, request }) => {
+  await page.setViewportSize(wide);
+  const { token } = await signedIn(page, request);
+  const character = await createCharacter(request, token, 'dnd2024', {
+    name: 'Lia',
+    species: 'elf',
+    legacy: 'high_elf',
+    main_class: 'wizard',
+    alignment: 'neutral',
+  });
+  await openSheet(page, 'Lia');
+
+  // Step 1: the abilities open for editing by themselves.
+  await expect(left(page).getByText(/standard set of abilities/)).toBeVisible();
+  await expect(left(page).getByRole('button', { name: 'Strength +' })).toBeVisible();
+  await left(page).getByRole('button', { name: 'Next step' }).click();
+
+  // Step 2: the skills block's turn.
+  await expect(left(page).getByText('Fill data about skills.')).toBeVisible();
+  await left(page).getByRole('button', { name: 'Next step' }).click();
+
+  await expect(right(page).getByRole('tab', { name: 'Equipment' })).toHaveAttribute('aria-selected', 'true');
+  await expect(right(page).getByText('Here you can select equipment for your character.')).toBeVisible();
+  await right(page).getByRole('button', { name: 'Next step' }).click();
+
+  await expect(right(page).getByRole('tab', { name: 'Leveling' })).toHaveAttribute('aria-selected', 'true');
+  await right(page).getByRole('button', { name: 'Finish' }).click();
+  await expect(right(page).getByRole('button', { name: 'Finish' })).toHaveCount(0);
+  expect((await fetchRecord(request, token, character.id)).guide_step).toBeNull();
+  await expect(left(page).getByRole('heading', { name: 'Lia' })).toBeVisible();
+  await expect(left(page).getByText('High elf')).toBeVisible();
+});
+
+for (const provider of ['dnd5', 'dnd2024'] as const) {
+  test(`${provider}: edited scores come back as new modifiers, and checks send their commands`, async ({
+    page,
+    request,
+  }) => {
+    await page.setViewportSize(wide);
+    const { token } = await signedIn(page, request);
+    await createCharacter(request, token, provider, {
+      name: 'Tamsin',
+      main_class: 'fighter',
+      alignment: 'neutral',
+      skip_guide: true,
+      abilities: { str: 10, dex: 10, con: 10, int: 10, wis: 10, cha: 10 },
+    });
+    const sent = recordBotRequests(page);
+    await openSheet(page, 'Tamsin');
+    const abilities = left(page).locator('.dnd-abilities');
+    await expect(abilities.getByRole('button', { name: 'Checking, Strength 0' })).toBeVisible();
+
+    await abilities.getByRole('button', { name: 'Edit' }).click();
+    for (let i = 0; i < 4; i += 1) await abilities.getByRole('button', { name: 'Strength +' }).click();
+    await abilities.getByRole('button', { name: 'Dexterity −' }).click();
+    const update = page.waitForRequest((r) => r.method() === 'PATCH');
+    await abilities.getByRole('button', { name: 'Save' }).click();
+    expect((await update).postDataJSON()).toEqual({
+      character: { abilities: { str: 14, dex: 9, con: 10, int: 10, wis: 10, cha: 10 } },
+      only_head: false,
+    });
+    await expect(abilities.getByRole('button', { name: 'Checking, Strength +2' })).toBeVisible();
+    await expect(abilities.getByRole('button', { name: 'Checking, Dexterity -1' })).toBeVisible();
+
+    await abilities.getByRole('button', { name: 'Checking, Strength +2' }).click();
+    await expect(dicePanel(page).getByText('Checking, Strength')).toBeVisible();
+    await dicePanel(page).getByRole('button', { name: 'Roll', exact: true }).click();
+    await expect.poll(() => sent.length).toBe(1);
+    expect(sent[0]?.[0]).toBe('/check attr str --bonus 2');
+  });
+}
+
+test('death saving throws are marked and cleared one box at a time', async ({ page, request }) => {
+  await page.setViewportSize(wide);
+  const { token } = await signedIn(page, request);
+  const character = await createCharacter(request, token, 'dnd5', {
+    name: 'Bruenor',
+    main_class: 'fighter',
+    skip_guide: true,
+  });
+  await openSheet(page, 'Bruenor');
+  const saves = right(page).locator('.dnd-death-saves');
+  const success = saves.locator('[data-death="success"] .dnd-mark');
+  const failure = saves.locator('[data-death="failure"] .dnd-mark');
+  await success.nth(2).click();
+  await expect(success.nth(0)).toHaveAttribute('aria-pressed', 'true');
+  await success.nth(1).click();
+  await failure.nth(0).click();
+  await expect(saves.locator('.dnd-mark.checked')).toHaveCount(3);
+  await success.nth(0).click();
+  await expect(saves.locator('.dnd-mark.checked')).toHaveCount(2);
+  await expect
+    .poll(async () => (await fetchRecord(request, token, character.id)).death_saving_throws)
+    .toEqual({ success: 1, failure: 1 });
+});
+
+test('hit dice are spent and restored on the proficiency block', async ({ page, request }) => {
+  await page.setViewportSize(wide);
+  const { token } = await signedIn(page, request);
+  const character = await createCharacter(request, token, 'dnd5', {
+    name: 'Bruenor',
+    main_class: 'fighter',
+    skip_guide: true,
+  });
+  await patchCharacter(request, token, character, { hit_dice: { '10': 2 }, spent_hit_dice: {} });
+  await openSheet(page, 'Bruenor');
+  const block = left(page).locator('.dnd-proficiency');
+  await expect(block.getByText('D10 2/2')).toBeVisible();
+  await block.getByRole('button', { name: 'Hit dices D10 −' }).click();
+  await expect(block.getByText('D10 1/2')).toBeVisible();
+  await block.getByRole('button', { name: 'Hit dices D10 −' }).click();
+  await expect(block.getByText('D10 0/2')).toBeVisible();
+  await block.getByRole('button', { name: 'Hit dices D10 +' }).click();
+  await expect(block.getByText('D10 1/2')).toBeVisible();
+  await expect
+    .poll(async () => (await fetchRecord(request, token, character.id)).spent_hit_dice)
+    .toEqual({ '10': 1 });
+});
+
+test('a level up adds a second class with subclasses for both', async ({ page, request }) => {
+  await page.setViewportSize(wide);
+  const { token } = await signedIn(page, request);
+  const character = await createCharacter(request, token, 'dnd2024', {
+    name: 'Lia',
+    species: 'human',
+    main_class: 'wizard',
+    skip_guide: true,
+  });
+  await openSheet(page, 'Lia');
+  await right(page).getByRole('tab', { name: 'Leveling' }).click();
+  const levels = right(page).locator('.dnd-class-levels');
+  await levels.getByRole('button', { name: 'Wizard Level +' }).click();
+  await levels.getByRole('button', { name: 'Wizard Level +' }).click();
+  const main = levels.locator('.dnd-main-class');
+  await main.getByRole('button', { name: /Subclass/ }).click();
+  await page.getByRole('option', { name: 'Evoker' }).click();
+
+  await levels.locator('[data-class="fighter"]').getByText('Fighter').click();
+  const fighter = levels.locator('[data-class="fighter"]');
+  await fighter.getByRole('button', { name: /Subclass/ }).click();
+  await page.getByRole('option', { name: 'Champion' }).click();
+
+  await left(page).getByRole('button', { name: 'Bardic inspiration +' }).click();
+  await expect(left(page).getByRole('button', { name: 'D8' })).toBeVisible();
+  const update = page.waitForRequest((r) => r.method() === 'PATCH');
+  await levels.getByRole('button', { name: 'Save', exact: true }).click();
+  expect((await update).postDataJSON()).toEqual({
+    character: { classes: { wizard: 3, fighter: 1 }, subclasses: { wizard: 'evoker', fighter: 'champion' } },
+    only_head: true,
+  });
+  await expect(page.getByText('Character is updated')).toBeVisible();
+  // The reload keeps the sheet where the user was: the open tab and the other blocks' own state.
+  await expect(main.getByRole('heading', { name: 'Wizard - Evoker' })).toBeVisible();
+  await expect(main.getByRole('button', { name: /Subclass/ })).toHaveCount(0);
+  await expect(left(page).getByRole('button', { name: 'D8' })).toBeVisible();
+  const record = await fetchRecord(request, token, character.id);
+  expect(record.classes).toEqual({ wizard: 3, fighter: 1 });
+});
