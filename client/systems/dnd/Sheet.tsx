@@ -6,6 +6,7 @@ import { bonusesBlock } from '../../sheet/bonuses/bonusesBlock';
 import { Coins } from '../../sheet/coins/Coins';
 import { Conditions } from '../../sheet/conditions/Conditions';
 import { equipmentBlock } from '../../sheet/equipment/equipmentBlock';
+import { featuresBlock } from '../../sheet/features/featuresBlock';
 import { equipmentStepHelp, levelingStepHelp } from '../../sheet/guideTexts';
 import { notesBlock } from '../../sheet/notes/notesBlock';
 import { SheetFrame } from '../../sheet/SheetFrame';
@@ -27,6 +28,7 @@ import { BeastformBlock } from './combat/BeastformBlock';
 import { CombatBlock } from './combat/CombatBlock';
 import { RestBlock } from './combat/RestBlock';
 import { dndEquipment } from './equipment';
+import { dndFeatureFilters } from './featureFilters';
 import { abilitiesStepHelp, skillsStepHelp } from './guideTexts';
 import { ClassLevels } from './leveling/ClassLevels';
 import { CraftTab } from './professions/CraftTab';
@@ -88,6 +90,7 @@ export const dndSheet: SheetDefinition<DiceOperations> = {
         }),
         conditionsBlock,
         block('Dnd2024Beastforms', BeastformBlock, { when: isDruid2024 }),
+        featuresBlock(dndFeatureFilters, { when: (_, view) => view === 'mobile' }),
       ],
     },
     combat: {
@@ -95,6 +98,7 @@ export const dndSheet: SheetDefinition<DiceOperations> = {
         block('Dnd5Combat', CombatBlock),
         block('Attacks', AttacksBlock, { when: (character) => !inBeastform(character) }),
         block('BeastFeatures', BeastFeatures, { when: inBeastform }),
+        featuresBlock(dndFeatureFilters, { when: (_, view) => view !== 'mobile' }),
       ],
     },
     equipment: {
