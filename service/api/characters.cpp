@@ -5,12 +5,16 @@
 
 #include "api/authentication.h"
 #include "api/character_access.h"
+#include "api/character_creation.h"
+#include "api/homebrew_document.h"
 #include "api/character_view.h"
 #include "api/json_body.h"
 #include "api/routes.h"
 #include "crypto/record_ids.h"
 #include "http/reply.h"
 #include "store/connection_pool.h"
+#include "store/homebrews.h"
+#include "systems/form_refusal.h"
 #include "systems/system.h"
 
 namespace tomewright::api {
@@ -79,16 +83,42 @@ http::Response create(Context& context, http::Request& request) {
   const json* form = reader.object(&*body, "character", "character");
   if (!reader.ok()) return reader.failure();
 
+  json homebrew;
+  {
+    auto db = context.store.acquire();
+    homebrew = user_homebrew(*db, user->id);
+  }
   json record;
   try {
-    record = system->create(*form, i18n::locale_code(request.locale));
-  } catch (const std::invalid_argument&) {
-    return http::errors_reply(422, Message::character_name_invalid, request.locale);
+    record = system->create_for_user(*form, i18n::locale_code(request.locale), homebrew);
+  } catch (const std::invalid_argument& refusal) {
+    return creation_refused(refusal, request);
   }
+  return store_new_character(context, request, *user, *system, record);
+}
+
+}  // namespace
+
+json user_homebrew(store::Database& db, std::int64_t user_id) {
+  auto stored = store::find_homebrew(db, user_id);
+  if (!stored) return empty_homebrew();
+  auto normalized = normalize_homebrew(json::parse(*stored, nullptr, false));
+  return normalized ? *normalized : empty_homebrew();
+}
+
+http::Response creation_refused(const std::invalid_argument& refusal, const http::Request& request) {
+  if (const auto* refused = dynamic_cast<const systems::FormRefused*>(&refusal)) {
+    return http::errors_reply(422, {i18n::message_text(refused->message(), request.locale, refused->member())});
+  }
+  return http::errors_reply(422, Message::character_name_invalid, request.locale);
+}
+
+http::Response store_new_character(Context& context, const http::Request& request, const store::User& user,
+                                   const systems::GameSystem& system, const json& record) {
   store::CharacterRow row;
   row.id = crypto::generate_record_id();
-  row.user_id = user->id;
-  row.provider = std::string(system->provider());
+  row.user_id = user.id;
+  row.provider = std::string(system.provider());
   row.record = record.dump(-1, ' ', false, json::error_handler_t::replace);
   if (row.record.size() > k_max_record_bytes) {
     return http::errors_reply(422, Message::character_too_large, request.locale);
@@ -97,8 +127,6 @@ http::Response create(Context& context, http::Request& request) {
   store::insert_character(*db, row);
   return http::json_reply(201, {{"character", character_json(row, request)}});
 }
-
-}  // namespace
 
 void register_character_routes(http::Router& router, Context& context) {
   auto bind = [&context](http::Response (*handler)(Context&, http::Request&)) {
@@ -110,6 +138,8 @@ void register_character_routes(http::Router& router, Context& context) {
   router.add("POST", "/frontend/characters/{id}/reset.json", bind(reset));
   router.add("POST", "/frontend/{provider}/characters.json", bind(create));
   register_character_update_route(router, context);
+  register_character_import_route(router, context);
+  register_dc20_ancestry_routes(router, context);
 }
 
 }  // namespace tomewright::api

@@ -16,10 +16,24 @@ namespace {
 
 constexpr const char* k_demo_user = "demo";
 
+// A finished first-level character of each system, so every sheet has
+// something to show without going through its guide.
 nlohmann::json demo_form(std::string_view provider) {
   nlohmann::json form = {{"name", "Demo " + std::string(provider)}, {"skip_guide", true}};
   if (provider == "dnd5" || provider == "dnd2024") {
     form["abilities"] = {{"str", 15}, {"dex", 14}, {"con", 13}, {"int", 12}, {"wis", 10}, {"cha", 8}};
+  } else if (provider == "pathfinder2") {
+    form.update({{"race", "elf"}, {"subrace", "woodland_elf"}, {"background", "scholar"}, {"main_class", "wizard"},
+                 {"subclass", "battle_magic"}});
+  } else if (provider == "daggerheart") {
+    form.update({{"heritage", "elf"}, {"community", "loreborne"}, {"main_class", "wizard"},
+                 {"subclass", "school_of_knowledge"}});
+  } else if (provider == "dc20") {
+    form.update({{"main_class", "barbarian"}, {"ancestry_feats", {{"human", {"attribute_increase", "determination"}}}}});
+  } else if (provider == "fallout") {
+    form["origin"] = "dweller";
+  } else if (provider == "cosmere") {
+    form.update({{"ancestry", "human"}, {"cultures", {"alethi"}}, {"path", "warrior"}});
   }
   return form;
 }

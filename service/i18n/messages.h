@@ -103,6 +103,14 @@ enum class Message {
   campaign_leave_forbidden,
   campaign_wrong_system,
   campaign_already_joined,
+  // Character creation and import.
+  character_unknown_key,  // {{name}}
+  dc20_too_many_ancestries,
+  dc20_too_many_negative_traits,
+  dc20_too_many_minor_traits,
+  cosmere_too_many_cultures,
+  import_source_unknown,
+  import_unreadable,
   internal_error,
 };
 

@@ -85,7 +85,7 @@ std::optional<int> number_in(const json& value) {
   return std::nullopt;
 }
 
-json GenericSystem::create(const json& body, std::string_view) const {
+json new_record_base(const json& body, bool has_guide) {
   if (!body.is_object()) throw std::invalid_argument("character");
   const json* name = member(body, "name");
   if (!name || !name->is_string()) throw std::invalid_argument("character.name");
@@ -93,17 +93,18 @@ json GenericSystem::create(const json& body, std::string_view) const {
   if (trimmed.empty() || text::code_point_count(trimmed).value_or(k_max_name + 1) > k_max_name) {
     throw std::invalid_argument("character.name");
   }
+  bool skip_guide = false;
+  if (const json* skip = member(body, "skip_guide"); skip && skip->is_boolean()) skip_guide = skip->get<bool>();
+  return {{"name", trimmed}, {"level", 1}, {"guide_step", has_guide && !skip_guide ? json(1) : json(nullptr)}};
+}
 
+json GenericSystem::create(const json& body, std::string_view) const {
+  json base = new_record_base(body, m_traits.has_guide);
   json record = json::object();
   for (const std::string& key : m_traits.form_members) {
     if (const json* value = member(body, key)) record[key] = *value;
   }
-  record["name"] = trimmed;
-  record["level"] = 1;
-  bool skip_guide = false;
-  if (const json* skip = member(body, "skip_guide"); skip && skip->is_boolean()) skip_guide = skip->get<bool>();
-  record.erase("skip_guide");
-  record["guide_step"] = m_traits.has_guide && !skip_guide ? json(1) : json(nullptr);
+  for (auto& [key, value] : base.items()) record[key] = value;
 
   // A class chosen on the form is the first class level.
   if (const json* main_class = member(body, "main_class"); main_class && main_class->is_string() &&

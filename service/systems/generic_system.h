@@ -44,6 +44,11 @@ private:
   Traits m_traits;
 };
 
+// What every new record starts with: the checked, trimmed name, level 1 and
+// the guide's first step unless the form skips it (or the system has none).
+// Throws std::invalid_argument for a missing, blank or over-long name.
+nlohmann::json new_record_base(const nlohmann::json& body, bool has_guide);
+
 // floor((score - 10) / 2), the D&D ability modifier.
 int ability_modifier(int score);
 

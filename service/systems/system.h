@@ -26,6 +26,15 @@ public:
   // a character (the caller answers 422 with that message).
   virtual nlohmann::json create(const nlohmann::json& body, std::string_view locale) const = 0;
 
+  // The same for a signed-in user whose homebrew (the homebrews reply) may
+  // offer keys beyond the reference tables. Systems without homebrew
+  // choices need not override it.
+  virtual nlohmann::json create_for_user(const nlohmann::json& body, std::string_view locale,
+                                         const nlohmann::json& homebrew) const {
+    (void)homebrew;
+    return create(body, locale);
+  }
+
   // Derived values after a full update; never throws on odd member types.
   virtual void recompute(nlohmann::json& record) const = 0;
 

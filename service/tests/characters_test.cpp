@@ -51,8 +51,8 @@ TEST_F(CharactersTest, ListCarriesEachSystemsSummaryMembers) {
   create_character(m_port, token, "daggerheart",
                    {{"name", "C"}, {"heritage_name", "Mixed"}, {"main_class", "bard"}, {"subclass", "troubadour"}});
   create_character(m_port, token, "dc20", {{"name", "D"}, {"main_class", "barbarian"},
-                                           {"ancestry_feats", {{"human", {"a"}}, {"elf", {"b"}}}}});
-  create_character(m_port, token, "fallout", {{"name", "E"}, {"origin", "vault_dweller"}});
+                                           {"ancestry_feats", {{"human", {"determination"}}, {"elf", {"trance"}}}}});
+  create_character(m_port, token, "fallout", {{"name", "E"}, {"origin", "dweller"}});
   auto list = call_as(m_port, token, "GET", "/frontend/characters.json").json()["characters"];
   ASSERT_EQ(list.size(), 5u);
   json fallout = list[0], dc20 = list[1], daggerheart = list[2], dnd2024 = list[3], dnd5 = list[4];
@@ -66,7 +66,7 @@ TEST_F(CharactersTest, ListCarriesEachSystemsSummaryMembers) {
   EXPECT_TRUE(daggerheart["names"]["subclass_names"].contains("troubadour"));
   EXPECT_EQ(dc20["ancestries"], json({"elf", "human"}));
   EXPECT_EQ(dc20["main_class"], "barbarian");
-  EXPECT_EQ(fallout["origin"], "vault_dweller");
+  EXPECT_EQ(fallout["origin"], "dweller");
   for (const auto& entry : list) {
     for (const char* member : {"id", "provider", "name", "level"}) EXPECT_TRUE(entry.contains(member)) << entry;
   }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+
+#include "systems/system.h"
+
+namespace tomewright::systems::dc20 {
+
+std::unique_ptr<GameSystem> make_system();
+
+}  // namespace tomewright::systems::dc20
