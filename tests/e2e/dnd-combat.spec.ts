@@ -1,0 +1,64 @@
+import {
+  createCharacter,
+  expect,
+  fetchRecord,
+  openSheet,
+  patchCharacter,
+  signedIn,
+  test,
+} from './sheet-support';
+
+const wide = { width: 1500, height: 1000 };
+
+test('damage eats temporary hit points first and healing brings them back', async ({ page, request }) => {
+  await page.setViewportSize(wide);
+  const { token } = await signedIn(page, request);
+  const character = await createCharacter(request, token, 'dnd2024', {
+    name: 'Lia',
+    species: 'human',
+    main_class: 'fighter',
+    skip_guide: true,
+  });
+  await patchCharacter(request, token, character, { health: { current: 10, max: 10, temp: 0 } });
+  await openSheet(page, 'Lia');
+  const combat = page.locator('.sheet-right .dnd-combat');
+
+  await combat.getByRole('button', { name: /^Health 10 Max health 10/ }).click();
+  const dialog = page.getByRole('dialog', { name: 'Health' });
+  await dialog.getByLabel('Temp health').fill('3');
+  await dialog.getByRole('button', { name: 'Save' }).click();
+  await expect(dialog).toHaveCount(0);
+
+  await combat.getByPlaceholder('Amount').fill('5');
+  await combat.getByRole('button', { name: 'Damage', exact: true }).click();
+  await expect(combat.getByRole('button', { name: 'Health 8 Max health 10 Temp health 0' })).toBeVisible();
+  await combat.getByRole('button', { name: 'Heal', exact: true }).click();
+  await expect(combat.getByRole('button', { name: 'Health 10 Max health 10 Temp health 0' })).toBeVisible();
+  expect((await fetchRecord(request, token, character.id)).health).toEqual({ current: 10, max: 10, temp: 0 });
+});
+
+test('a short rest spends the chosen hit dice', async ({ page, request }) => {
+  await page.setViewportSize(wide);
+  const { token } = await signedIn(page, request);
+  const character = await createCharacter(request, token, 'dnd5', {
+    name: 'Bruenor',
+    race: 'dwarf',
+    main_class: 'fighter',
+    skip_guide: true,
+  });
+  await patchCharacter(request, token, character, { hit_dice: { '10': 2 }, spent_hit_dice: {} });
+  await openSheet(page, 'Bruenor');
+  await page.locator('.sheet-right').getByRole('tab', { name: 'Rest' }).click();
+  const rest = page.locator('.sheet-right .dnd-rest');
+  await rest.getByRole('button', { name: 'd10: 0' }).click();
+  const sent = page.waitForRequest((r) => r.url().includes('/rest.json'));
+  await rest.getByRole('button', { name: 'Short rest' }).click();
+  expect((await sent).postDataJSON()).toEqual({
+    value: 'short_rest',
+    options: { d6: 0, d8: 0, d10: 1, d12: 0 },
+    make_rolls: false,
+  });
+  await expect(page.getByText('Rest is finished')).toBeVisible();
+  await expect(rest.getByRole('button', { name: 'd10: 0' })).toBeVisible();
+  expect((await fetchRecord(request, token, character.id)).spent_hit_dice).toEqual({ '10': 1 });
+});
