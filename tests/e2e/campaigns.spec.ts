@@ -119,10 +119,10 @@ test('a player finds a campaign by id, joins with a character of its system, and
   await expect(player.page.locator('.campaign-member-name')).toHaveText(['Vex']);
 
   // The game master sees the new member, with the PDF cell of a browser.
-  await page.reload();
+  await openCampaign(page, 'Iron Vale');
   await expect(page.locator('.campaign-members tr')).toHaveText([/Vex\s*PDF/]);
   await page.getByRole('button', { name: 'PDF' }).click();
-  await expect(page.getByRole('button', { name: 'Download' })).toBeVisible();
+  await expect(page.getByRole('link', { name: 'Download' })).toBeVisible();
 
   await openCampaign(player.page, 'Iron Vale');
   await player.page.getByRole('button', { name: 'Remove Vex from the campaign' }).click();
@@ -135,7 +135,7 @@ test('a player finds a campaign by id, joins with a character of its system, and
   await player.page.context().close();
 });
 
-test('someone who neither runs nor plays in a campaign cannot open it', async ({
+test('someone outside a campaign sees the page to join from, but neither its members nor its rolls', async ({
   page,
   request,
   browser,
@@ -143,13 +143,29 @@ test('someone who neither runs nor plays in a campaign cannot open it', async ({
 }) => {
   const master = await signedIn(page, request);
   const campaign = await createCampaignFor(request, master.token, 'Closed Table', 'dnd5');
+  await memberOf(request, { page, ...master }, campaign, 'Hidden Hero');
   const stranger = await personAt(browser, baseURL as string, request);
   await openCampaigns(stranger.page);
   await stranger.page.getByPlaceholder('Campaign ID').fill(campaign.id);
   await stranger.page.getByRole('button', { name: 'Find' }).click();
   await stranger.page.locator('.campaign-open').filter({ hasText: 'Closed Table' }).click();
-  await expect(stranger.page.locator('.notice-alert')).not.toHaveCount(0);
-  await expect(stranger.page.locator('.campaign-characters')).toHaveCount(0);
+  await expect(stranger.page.locator('.campaign-title')).toHaveText('Closed Table');
+  await expect(stranger.page.getByRole('button', { name: 'Join campaign' })).toBeVisible();
+  await expect(stranger.page.locator('.campaign-members')).toHaveCount(0);
+
+  // Watched from the socket's creation on: the refusal follows the welcome at once.
+  const rejected = new Promise<void>((resolve) => {
+    stranger.page.on('websocket', (socket) =>
+      socket.on('framereceived', (frame) => {
+        if (String(frame.payload).includes('reject_subscription')) resolve();
+      }),
+    );
+  });
+  await stranger.page.getByRole('tab', { name: 'Rolls history' }).click();
+  await rejected;
+  // A rejected subscription stays silent: no message and no alert.
+  await expect(stranger.page.locator('.campaign-roll')).toHaveCount(0);
+  await expect(stranger.page.locator('.notice-alert')).toHaveCount(0);
   await stranger.page.context().close();
 });
 
@@ -159,7 +175,11 @@ test('deleting a campaign asks first, and Cancel keeps it', async ({ page, reque
   await createCampaignFor(request, master.token, 'Long Story', 'fate');
   await openCampaign(page, 'Short Story');
   // A Fate campaign has no item groups, but its members, rolls and notes are there.
-  await expect(page.getByRole('tab')).toHaveText(['Equipment', 'Rolls history', 'Notes']);
+  await expect(page.locator('.sheet-layout').getByRole('tab')).toHaveText([
+    'Equipment',
+    'Rolls history',
+    'Notes',
+  ]);
   await expect(page.getByRole('button', { name: 'Add items' })).toHaveCount(0);
 
   const menu = page.getByRole('button', { name: 'Actions: Short Story' });
@@ -198,7 +218,7 @@ test('on a narrow window the campaign page has tabs and a way back, and no serio
   await openCampaigns(page);
   expect(await seriousViolations(page)).toEqual([]);
   await page.locator('.campaign-open').filter({ hasText: 'Pocket Game' }).click();
-  await expect(page.getByRole('heading', { name: 'Pocket Game' })).toBeVisible();
+  await expect(page.getByRole('heading', { name: 'Pocket Game', level: 1 })).toBeVisible();
   await expect(page.getByRole('tab')).toHaveText(['Characters', 'Equipment', 'Rolls history', 'Notes']);
   await expect(page.locator('.campaign-title')).toHaveText('Pocket Game');
   expect(await seriousViolations(page)).toEqual([]);
