@@ -77,9 +77,7 @@ test("rolls on a player sheet arrive live on the game master's rolls tab, also a
   expect(socket.url()).toBe(`ws://${new URL(service.url).host}/cable?access_token=${master.token}`);
   await expect(rolls(page)).toHaveCount(0);
 
-  await player.page.goto('/');
-  await player.page.locator('.character-open').filter({ hasText: 'Bruenor' }).click();
-  await rollOnSheet(player.page);
+  await rollOnSheet(player.page, 'Bruenor');
   await expect(rolls(page)).toHaveCount(1);
   await expect(rolls(page).first()).toContainText('Bruenor');
   // The service's message has several lines; each newline is a line break.
@@ -90,7 +88,7 @@ test("rolls on a player sheet arrive live on the game master's rolls tab, also a
   await restartable.restart();
   await recovered;
 
-  await rollOnSheet(player.page);
+  await rollOnSheet(player.page, 'Bruenor');
   await expect(rolls(page)).toHaveCount(2);
   // Newest on top: the second roll stands above the first.
   const [first, second] = await Promise.all([

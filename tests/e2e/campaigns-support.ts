@@ -86,8 +86,10 @@ export async function openCampaign(page: Page, name: string) {
   await expect(page.locator('.campaign-title')).toHaveText(name);
 }
 
-/** Rolls a free d20 on the open sheet's dice roller and waits for the bot's answer. */
-export async function rollOnSheet(page: Page) {
+/** Opens the character's sheet, rolls a free d20 on its dice roller and waits for the bot's answer. */
+export async function rollOnSheet(page: Page, character: string) {
+  await page.goto('/');
+  await page.locator('.character-open').filter({ hasText: character }).click();
   const panel = page.getByRole('complementary', { name: 'Dice roller' });
   await panel.getByRole('button', { name: 'Free roll' }).click();
   const answer = page.waitForResponse((response) => response.url().includes('/frontend/bots/characters/'));
