@@ -1,4 +1,5 @@
 import type { Locator, Page } from '@playwright/test';
+import { sheetTab } from './blocks-support';
 import { createCharacter, expect, openSheet, signedIn, test } from './sheet-support';
 
 async function choose(page: Page, scope: Locator, label: RegExp, option: string) {
@@ -14,7 +15,7 @@ test('list-of-modifiers bonus: rows fold into groups, the later row wins, toggli
   const { token } = await signedIn(page, request);
   const hero = await createCharacter(request, token, 'daggerheart', { name: 'Seraph', skip_guide: true });
   await openSheet(page, 'Seraph');
-  await page.getByRole('tab', { name: 'Bonuses' }).click();
+  await sheetTab(page, 'Bonuses').click();
   const block = page.locator('.bonuses');
 
   // Nothing complete: an alert, and nothing is sent.
@@ -63,10 +64,12 @@ test('list-of-modifiers bonus: rows fold into groups, the later row wins, toggli
 
   const saved = block.locator('.bonus').first();
   await expect(saved.locator('.block-card-title')).toHaveText('Blessing');
-  await expect(saved.locator('.bonus-line')).toHaveText([
-    '-1 Agility',
+  // The order of the lines is the order of the service's members.
+  await expect(saved.locator('.bonus-line')).toHaveCount(3);
+  expect((await saved.locator('.bonus-line').allTextContents()).sort()).toEqual([
     '+3 Major threshold',
     '+[Tier] Evasion',
+    '-1 Agility',
   ]);
   await expect(saved.getByText('Modificator is active')).toBeVisible();
 
@@ -80,8 +83,8 @@ test('list-of-modifiers bonus: rows fold into groups, the later row wins, toggli
   await expect(saved.getByText('Modificator is disabled')).toBeVisible();
 
   // The service keeps the bonus and its state.
-  await page.reload();
-  await page.getByRole('tab', { name: 'Bonuses' }).click();
+  await openSheet(page, 'Seraph');
+  await sheetTab(page, 'Bonuses').click();
   await expect(page.locator('.bonuses .bonus .block-card-title')).toHaveText(['Blessing']);
   await expect(page.locator('.bonuses').getByText('Modificator is disabled')).toBeVisible();
   await page.locator('.bonuses').getByRole('button', { name: 'Delete bonus' }).click();
@@ -96,7 +99,7 @@ test('formula bonus: empty entries are dropped and only "Add" is offered where t
   const { token } = await signedIn(page, request);
   await createCharacter(request, token, 'pathfinder2', { name: 'Valeros', skip_guide: true });
   await openSheet(page, 'Valeros');
-  await page.getByRole('tab', { name: 'Bonuses' }).click();
+  await sheetTab(page, 'Bonuses').click();
   const block = page.locator('.bonuses');
   await block.getByRole('button', { name: 'Add modificator' }).click();
   await expect(block.getByRole('note')).toContainText('For secondary speeds, if set 0');
@@ -133,5 +136,9 @@ test('formula bonus: empty entries are dropped and only "Add" is offered where t
       value: { str: { type: 'add', value: '1' }, perception: { type: 'set', value: '2 + level' } },
     },
   });
-  await expect(block.locator('.bonus-line')).toHaveText(['Strength 1', 'Perception 2 + level']);
+  await expect(block.locator('.bonus-line')).toHaveCount(2);
+  expect((await block.locator('.bonus-line').allTextContents()).sort()).toEqual([
+    'Perception 2 + level',
+    'Strength 1',
+  ]);
 });

@@ -1,3 +1,4 @@
+import { sheetTab } from './blocks-support';
 import {
   createCharacter,
   expect,
@@ -24,7 +25,7 @@ test('money 1234 shows in Daggerheart and metal units', async ({ page, request }
   await patchCharacter(request, token, cleric, { money: 1234 });
 
   await openSheet(page, 'Marlowe');
-  await page.getByRole('tab', { name: 'Equipment' }).click();
+  await sheetTab(page, 'Equipment').click();
   await expect
     .poll(() => units(page))
     .toEqual([
@@ -35,7 +36,7 @@ test('money 1234 shows in Daggerheart and metal units', async ({ page, request }
     ]);
 
   await openSheet(page, 'Kyra');
-  await page.getByRole('tab', { name: 'Equipment' }).click();
+  await sheetTab(page, 'Equipment').click();
   await expect
     .poll(() => units(page))
     .toEqual([
@@ -51,7 +52,7 @@ test('adding and removing money keeps within 0 and 100,000,000', async ({ page, 
   const hero = await createCharacter(request, token, 'daggerheart', { name: 'Zara', skip_guide: true });
   await patchCharacter(request, token, hero, { money: 99_999_000 });
   await openSheet(page, 'Zara');
-  await page.getByRole('tab', { name: 'Equipment' }).click();
+  await sheetTab(page, 'Equipment').click();
   const coins = page.locator('.coins');
   const patches: string[] = [];
   page.on('request', (r) => {
@@ -69,6 +70,7 @@ test('adding and removing money keeps within 0 and 100,000,000', async ({ page, 
   // One coin more is refused before anything is sent.
   await coins.getByRole('button', { name: 'Change measure' }).click();
   await page.getByRole('option', { name: 'Coins' }).click();
+  await coins.getByLabel('Amount').fill('1');
   await coins.getByRole('button', { name: 'Add money' }).click();
   await expect(page.getByText('Too much money :)')).toBeVisible();
 
@@ -85,8 +87,8 @@ test('adding and removing money keeps within 0 and 100,000,000', async ({ page, 
   expect((await fetchRecord(request, token, hero.id)).money).toBe(99_999_500);
 
   await patchCharacter(request, token, hero, { money: 300 });
-  await page.reload();
-  await page.getByRole('tab', { name: 'Equipment' }).click();
+  await openSheet(page, 'Zara');
+  await sheetTab(page, 'Equipment').click();
   await coins.getByRole('button', { name: 'Change measure' }).click();
   await page.getByRole('option', { name: 'Chests' }).click();
   await coins.getByLabel('Amount').fill('1');

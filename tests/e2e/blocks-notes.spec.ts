@@ -1,3 +1,4 @@
+import { sheetTab } from './blocks-support';
 import { createCharacter, expect, openSheet, signedIn, test } from './sheet-support';
 
 test('notes: a new note goes on top, an edited note keeps its place, deleting does not toggle', async ({
@@ -8,7 +9,7 @@ test('notes: a new note goes on top, an edited note keeps its place, deleting do
   const { token } = await signedIn(page, request);
   await createCharacter(request, token, 'pathfinder2', { name: 'Amiri', skip_guide: true });
   await openSheet(page, 'Amiri');
-  await page.getByRole('tab', { name: 'Notes' }).click();
+  await sheetTab(page, 'Notes').click();
   const notes = page.locator('.notes');
 
   const addNote = async (title: string, text: string) => {
@@ -47,7 +48,7 @@ test('notes: a new note goes on top, an edited note keeps its place, deleting do
   await expect(titles).toHaveText(['Second, edited']);
 
   // What the service kept comes back after a reload.
-  await page.reload();
-  await page.getByRole('tab', { name: 'Notes' }).click();
+  await openSheet(page, 'Amiri');
+  await sheetTab(page, 'Notes').click();
   await expect(page.locator('.notes .note .block-card-title')).toHaveText(['Second, edited']);
 });

@@ -1,3 +1,4 @@
+import { sheetTab } from './blocks-support';
 import { createCharacter, expect, openSheet, signedIn, test } from './sheet-support';
 
 test('a custom resource is defined, edited and counted with its buttons bounded', async ({
@@ -8,7 +9,7 @@ test('a custom resource is defined, edited and counted with its buttons bounded'
   const { token } = await signedIn(page, request);
   const monk = await createCharacter(request, token, 'dnd5', { name: 'Kwan', skip_guide: true });
   await openSheet(page, 'Kwan');
-  await page.getByRole('tab', { name: 'Combat' }).click();
+  await sheetTab(page, 'Combat').click();
   const wrapper = page.locator('.custom-resources');
 
   await wrapper.getByRole('button', { name: 'Custom resources settings' }).click();
@@ -38,29 +39,25 @@ test('a custom resource is defined, edited and counted with its buttons bounded'
   await expect(wrapper.locator('.custom-resource .block-card-title')).toHaveText(['Ki']);
 
   // The counter shows once the character is loaded again.
-  await page.reload();
-  await page.getByRole('tab', { name: 'Combat' }).click();
+  await openSheet(page, 'Kwan');
+  await sheetTab(page, 'Combat').click();
   const counter = page.locator('.resource-counter[data-resource="Ki"]');
   const value = counter.locator('.resource-value');
   const decrease = counter.getByRole('button', { name: 'Decrease Ki' });
   const increase = counter.getByRole('button', { name: 'Increase Ki' });
   await expect(value).toHaveText(/^\d \/ 2$/);
   const patches = page.waitForRequest((r) => r.method() === 'PATCH' && r.url().includes('/resources/'));
-  if ((await value.textContent())?.startsWith('0')) {
+  // Up to the maximum one step at a time, whatever the service started the counter at.
+  let shown = Number((await value.textContent())?.split(' ')[0]);
+  while (shown < 2) {
     await increase.click();
-    await expect(value).toHaveText('1 / 2');
-  } else {
-    await decrease.click();
-    await expect(value).toHaveText(/^[01] \/ 2$/);
+    shown += 1;
+    await expect(value).toHaveText(`${shown} / 2`);
   }
-  expect((await patches).url()).toContain(`/frontend/characters/${monk.id}/resources/`);
-  await increase.click();
-  await expect(value).toHaveText(/^[12] \/ 2$/);
-  await increase.click();
-  await expect(value).toHaveText('2 / 2');
   await expect(increase).toHaveAttribute('aria-disabled', 'true');
   await decrease.click();
   await expect(value).toHaveText('1 / 2');
+  expect((await patches).url()).toContain(`/frontend/characters/${monk.id}/resources/`);
   await decrease.click();
   await expect(value).toHaveText('0 / 2');
   await expect(decrease).toHaveAttribute('aria-disabled', 'true');

@@ -1,4 +1,5 @@
 import type { Page } from '@playwright/test';
+import { sheetTab } from './blocks-support';
 import { createCharacter, expect, openSheet, signedIn, test } from './sheet-support';
 
 // Every payload, should it ever run, writes its own mark into window.__xss.
@@ -50,7 +51,7 @@ test('notes with script payloads render as inert markup', async ({ page, request
     expect(response.ok()).toBe(true);
   }
   await openSheet(page, 'Inert');
-  await page.getByRole('tab', { name: 'Notes' }).click();
+  await sheetTab(page, 'Notes').click();
   const titles = page.locator('.notes .note .block-card-title');
   await expect(titles).toHaveCount(payloads.length);
   // Titles are text: the payload shows as written.
