@@ -62,3 +62,48 @@ test('a custom resource is defined, edited and counted with its buttons bounded'
   await expect(value).toHaveText('0 / 2');
   await expect(decrease).toHaveAttribute('aria-disabled', 'true');
 });
+
+test('a longbow in hand shows its range in squares, feet or metres as chosen, and the choice stays', async ({
+  page,
+  request,
+}) => {
+  await page.setViewportSize({ width: 1408, height: 900 });
+  const { token } = await signedIn(page, request);
+  const archer = await createCharacter(request, token, 'dnd5', { name: 'Legolas', skip_guide: true });
+  const headers = { Authorization: `Bearer ${token}` };
+  const base = `/frontend/dnd5/characters/${archer.id}/items`;
+  const query = '?platform=web&version=0.4.36';
+  expect(
+    (await request.post(`${base}.json${query}`, { headers, data: { item_id: 'dnd5-longbow' } })).ok(),
+  ).toBe(true);
+  const { items } = (await (await request.get(`${base}.json${query}`, { headers })).json()) as {
+    items: Array<{ id: string; name: string }>;
+  };
+  const bow = items.find((item) => item.name === 'Longbow');
+  if (!bow) throw new Error('the longbow was not added');
+  const moved = await request.patch(`${base}/${bow.id}.json${query}`, {
+    headers,
+    data: { character_item: { states: { hands: 1, equipment: 0, backpack: 0, storage: 0 } } },
+  });
+  expect(moved.ok()).toBe(true);
+
+  await openSheet(page, 'Legolas');
+  await sheetTab(page, 'Combat').click();
+  const panel = page.locator('.attacks-panel');
+  const range = panel.locator('.attack').filter({ hasText: 'Longbow' }).locator('.attack-range');
+  await expect(range).toHaveText('30/120 sq');
+  await panel.getByRole('button', { name: 'Distance settings', exact: true }).click();
+  for (const [option, shown] of [
+    ['Imperial distance', '150/600 ft'],
+    ['Metric distance', '45/180 m'],
+  ]) {
+    await panel.locator('.attacks-settings .select-toggle').click();
+    await page.getByRole('option', { name: option }).click();
+    await expect(range).toHaveText(shown);
+  }
+  await openSheet(page, 'Legolas');
+  await sheetTab(page, 'Combat').click();
+  await expect(
+    page.locator('.attacks-panel .attack').filter({ hasText: 'Longbow' }).locator('.attack-range'),
+  ).toHaveText('45/180 m');
+});
