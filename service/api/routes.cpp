@@ -6,6 +6,7 @@ void register_routes(http::Router& router, Context& context) {
   register_account_routes(router, context);
   register_notification_routes(router, context);
   register_character_routes(router, context);
+  register_dnd_routes(router, context);
   register_sheet_block_routes(router, context);
   register_homebrew_routes(router, context);
   register_monitoring_routes(router, context);

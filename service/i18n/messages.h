@@ -111,6 +111,20 @@ enum class Message {
   cosmere_too_many_cultures,
   import_source_unknown,
   import_unreadable,
+  // D&D sheets.
+  dnd_rest_unknown,
+  dnd_spell_unknown,
+  dnd_spell_known,
+  dnd_spell_level_too_high,
+  dnd_spell_class_unknown,
+  dnd_talent_unknown,
+  dnd_talent_taken,
+  dnd_talent_unavailable,
+  dnd_talent_requirement,
+  dnd_craft_tool_unknown,
+  dnd_craft_amount_invalid,
+  dnd_craft_price_invalid,
+  dnd_craft_not_enough_money,
   internal_error,
 };
 

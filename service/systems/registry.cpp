@@ -1,6 +1,7 @@
 #include <array>
 #include <memory>
 
+#include "systems/dnd/dnd_system.h"
 #include "systems/generic_system.h"
 #include "systems/cosmere/cosmere_system.h"
 #include "systems/cthulhu7/cthulhu7_system.h"
@@ -21,12 +22,8 @@ constexpr std::array<std::string_view, 9> k_providers{"dnd5", "dnd2024", "pathfi
 const std::array<std::unique_ptr<GameSystem>, 9>& registry() {
   using T = GenericSystem::Traits;
   static const std::array<std::unique_ptr<GameSystem>, 9> systems{
-      std::make_unique<GenericSystem>(T{"dnd5", {"race", "subrace", "main_class", "alignment", "abilities"},
-                                        {"race", "subrace", "classes"}, true, true}),
-      std::make_unique<GenericSystem>(T{"dnd2024",
-                                        {"species", "legacy", "size", "background", "main_class", "alignment",
-                                         "abilities"},
-                                        {"species", "legacy", "classes"}, true, true}),
+      dnd::make_dnd5_system(),
+      dnd::make_dnd2024_system(),
       pathfinder2::make_system(),
       daggerheart::make_system(),
       fate::make_system(),

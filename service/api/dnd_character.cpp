@@ -1,0 +1,43 @@
+#include "api/dnd_character.h"
+
+#include "http/reply.h"
+#include "systems/system.h"
+
+namespace tomewright::api {
+
+using nlohmann::json;
+using systems::dnd::Edition;
+
+Result<DndCharacter, http::Response> load_dnd_character(store::Database& db, const http::Request& request,
+                                                        const store::User& user, Access access, bool any_edition) {
+  using R = Result<DndCharacter, http::Response>;
+  auto row = owned_character(db, request, user, access);
+  if (!row) return R::fail(row.error());
+  const std::string& provider = request.params.at("provider");
+  bool dnd = row->provider == "dnd5" || row->provider == "dnd2024";
+  if (!dnd || (row->provider != provider && !(any_edition && provider == "dnd5"))) {
+    return R::fail(not_found(request));
+  }
+  DndCharacter character;
+  character.edition = row->provider == "dnd5" ? Edition::dnd5 : Edition::dnd2024;
+  character.record = json::parse(row->record, nullptr, false);
+  if (!character.record.is_object()) character.record = json::object();
+  character.row = std::move(*row);
+  return R::ok(std::move(character));
+}
+
+std::optional<http::Response> save_dnd_character(store::Database& db, DndCharacter& character,
+                                                 const store::User& user, const http::Request& request) {
+  character.row.record = character.record.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (character.row.record.size() > k_max_record_bytes) {
+    return http::errors_reply(422, i18n::Message::character_too_large, request.locale);
+  }
+  store::update_character_record(db, character.row.id, user.id, character.row.record);
+  return std::nullopt;
+}
+
+http::Response dnd_error(unsigned status, i18n::Message message, const http::Request& request, std::string_view name) {
+  return http::errors_reply(status, {i18n::message_text(message, request.locale, name)});
+}
+
+}  // namespace tomewright::api

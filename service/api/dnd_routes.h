@@ -1,0 +1,14 @@
+#pragma once
+
+#include "api/context.h"
+#include "http/router.h"
+
+namespace tomewright::api {
+
+// The D&D sheets' own endpoints, one register function per area.
+void register_dnd_health_routes(http::Router& router, Context& context);
+void register_dnd_spell_routes(http::Router& router, Context& context);
+void register_dnd_talent_routes(http::Router& router, Context& context);
+void register_dnd_craft_routes(http::Router& router, Context& context);
+
+}  // namespace tomewright::api

@@ -1,0 +1,225 @@
+// The spell catalogue and a D&D character's spells.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+
+#include "api/authentication.h"
+#include "api/dnd_character.h"
+#include "api/dnd_routes.h"
+#include "api/json_body.h"
+#include "crypto/record_ids.h"
+#include "http/reply.h"
+#include "markup/markdown.h"
+#include "store/connection_pool.h"
+#include "systems/dnd/dnd_catalogue.h"
+#include "systems/dnd/dnd_spell_view.h"
+#include "systems/record_reading.h"
+#include "systems/reference_tables.h"
+
+namespace tomewright::api {
+namespace {
+
+using nlohmann::json;
+using i18n::Message;
+namespace dnd = systems::dnd;
+using systems::find_member;
+using systems::string_member;
+
+std::optional<std::string_view> query_value(const http::Request& request, std::string_view name) {
+  for (const auto& [key, value] : request.query) {
+    if (key == name) return value;
+  }
+  return std::nullopt;
+}
+
+dnd::Edition edition_of(const http::Request& request) {
+  return request.params.at("provider") == "dnd5" ? dnd::Edition::dnd5 : dnd::Edition::dnd2024;
+}
+
+// GET /frontend/{provider}/spells.json?max_level=N[&homebrew=true]
+http::Response catalogue(Context& context, http::Request& request) {
+  auto user = authenticate(context, request);
+  if (!user) return user.error();
+  int max_level = 9;
+  if (auto text = query_value(request, "max_level"); text && !text->empty()) {
+    auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), max_level);
+    if (error != std::errc() || end != text->data() + text->size() || max_level < 0) {
+      return dnd_error(400, Message::member_wrong_type, request, "max_level");
+    }
+  }
+  json spells = json::array();
+  // Homebrew spells are not kept by this service: the homebrew list is empty.
+  if (auto homebrew = query_value(request, "homebrew"); homebrew && (*homebrew == "true" || *homebrew == "1")) {
+    return http::json_reply(200, {{"spells", std::move(spells)}});
+  }
+  std::string_view locale = i18n::locale_code(request.locale);
+  for (const json& spell : dnd::spell_list()) {
+    if (systems::int_member(spell, "level", 0) > max_level) continue;
+    spells.push_back(dnd::catalogue_spell_json(edition_of(request), spell, locale));
+  }
+  return http::json_reply(200, {{"spells", std::move(spells)}});
+}
+
+// GET /frontend/{provider}/spells/{spell}.json: the description as markup.
+http::Response description(Context& context, http::Request& request) {
+  auto user = authenticate(context, request);
+  if (!user) return user.error();
+  const json* spell = dnd::find_spell(request.params.at("spell"));
+  if (!spell) return dnd_error(404, Message::dnd_spell_unknown, request);
+  std::string text = systems::localized_text(systems::object_member(*spell, "description"),
+                                             i18n::locale_code(request.locale));
+  std::string html = markup::markdown_to_html(text);
+  return http::json_reply(200, {{"description", html}});
+}
+
+json stored_spells(const json& record) { return systems::array_member(record, "character_spells"); }
+
+json shown_spells(const DndCharacter& character, std::string_view locale) {
+  json out = json::array();
+  for (const json& stored : stored_spells(character.record)) {
+    const json* spell = dnd::find_spell(string_member(stored, "spell_id"));
+    if (spell) out.push_back(dnd::character_spell_json(character.edition, stored, *spell, locale));
+  }
+  return out;
+}
+
+// GET /frontend/{provider}/characters/{id}/spells.json
+http::Response list(Context& context, http::Request& request) {
+  auto user = authenticate(context, request);
+  if (!user) return user.error();
+  auto db = context.store.acquire();
+  auto character = load_dnd_character(*db, request, *user, Access::read);
+  if (!character) return character.error();
+  return http::json_reply(200, {{"spells", shown_spells(*character, i18n::locale_code(request.locale))}});
+}
+
+// POST /frontend/{provider}/characters/{id}/spells.json {spell_id, target_spell_class, spell_ability}
+http::Response learn(Context& context, http::Request& request) {
+  auto user = authenticate(context, request);
+  if (!user) return user.error();
+  auto body = parse_object_body(request);
+  if (!body) return body.error();
+  MemberReader reader(request.locale);
+  auto spell_id = reader.string(&*body, "spell_id", "spell_id");
+  auto target = reader.optional_string(&*body, "target_spell_class", "target_spell_class");
+  auto ability = reader.optional_string(&*body, "spell_ability", "spell_ability");
+  if (!reader.ok()) return reader.failure();
+  if (ability && *ability != "int" && *ability != "wis" && *ability != "cha") {
+    return dnd_error(400, Message::member_wrong_type, request, "spell_ability");
+  }
+  const json* spell = dnd::find_spell(*spell_id);
+  if (!spell) return dnd_error(404, Message::dnd_spell_unknown, request);
+
+  auto db = context.store.acquire();
+  store::Transaction tx(*db);
+  auto character = load_dnd_character(*db, request, *user, Access::write);
+  if (!character) return character.error();
+  json& record = character->record;
+  // No class ("undefined") and "static" learn as no class in particular.
+  std::string prepared_by = target && *target != "static" && *target != "undefined" ? *target : "";
+  if (!prepared_by.empty() && !systems::object_member(record, "spell_classes").contains(prepared_by)) {
+    return dnd_error(422, Message::dnd_spell_class_unknown, request);
+  }
+  if (systems::int_member(*spell, "level", 0) > systems::int_member(record, "available_spell_level", 0)) {
+    return dnd_error(422, Message::dnd_spell_level_too_high, request);
+  }
+  json spells = stored_spells(record);
+  for (const json& stored : spells) {
+    if (string_member(stored, "spell_id") == *spell_id) return dnd_error(422, Message::dnd_spell_known, request);
+  }
+  if (systems::object_member(record, "static_spells").contains(*spell_id)) {
+    return dnd_error(422, Message::dnd_spell_known, request);
+  }
+  // Cantrips are always at hand; other spells start unprepared.
+  json stored = {{"id", crypto::generate_record_id()},
+                 {"spell_id", *spell_id},
+                 {"ready_to_use", systems::int_member(*spell, "level", 0) == 0},
+                 {"prepared_by", prepared_by.empty() ? json(nullptr) : json(prepared_by)},
+                 {"notes", ""},
+                 {"spell_ability", ability ? json(*ability) : json(nullptr)}};
+  spells.push_back(stored);
+  record["character_spells"] = std::move(spells);
+  if (auto failure = save_dnd_character(*db, *character, *user, request)) return *failure;
+  tx.commit();
+  return http::json_reply(201, {{"spell", dnd::character_spell_json(character->edition, stored, *spell,
+                                                                     i18n::locale_code(request.locale))}});
+}
+
+constexpr std::size_t k_max_notes = 2000;
+
+// PATCH /frontend/{provider}/characters/{id}/spells/{spell}.json {ready_to_use | notes}
+// (addressed by the character spell's own id).
+http::Response change(Context& context, http::Request& request) {
+  auto user = authenticate(context, request);
+  if (!user) return user.error();
+  auto body = parse_object_body(request);
+  if (!body) return body.error();
+  // The fields may come bare or inside a "spell" object.
+  const json* fields = find_member(*body, "spell");
+  if (!fields || !fields->is_object()) fields = &*body;
+  const json* ready = find_member(*fields, "ready_to_use");
+  const json* notes = find_member(*fields, "notes");
+  if (!ready && !notes) return dnd_error(400, Message::member_missing, request, "ready_to_use");
+  if (ready && !ready->is_boolean()) return dnd_error(400, Message::member_wrong_type, request, "ready_to_use");
+  if (notes && (!notes->is_string() || notes->get_ref<const std::string&>().size() > k_max_notes)) {
+    return dnd_error(400, Message::member_wrong_type, request, "notes");
+  }
+  auto db = context.store.acquire();
+  store::Transaction tx(*db);
+  auto character = load_dnd_character(*db, request, *user, Access::write);
+  if (!character) return character.error();
+  json spells = stored_spells(character->record);
+  const std::string& id = request.params.at("spell");
+  auto it = std::find_if(spells.begin(), spells.end(), [&](const json& s) { return string_member(s, "id") == id; });
+  if (it == spells.end()) return not_found(request);
+  if (ready) (*it)["ready_to_use"] = *ready;
+  if (notes) (*it)["notes"] = *notes;
+  character->record["character_spells"] = std::move(spells);
+  if (auto failure = save_dnd_character(*db, *character, *user, request)) return *failure;
+  tx.commit();
+  return http::json_reply(200, json::object());
+}
+
+// DELETE /frontend/{provider}/characters/{id}/spells/{spell}.json, by catalogue id.
+http::Response forget(Context& context, http::Request& request) {
+  auto user = authenticate(context, request);
+  if (!user) return user.error();
+  auto db = context.store.acquire();
+  store::Transaction tx(*db);
+  auto character = load_dnd_character(*db, request, *user, Access::write);
+  if (!character) return character.error();
+  json spells = stored_spells(character->record);
+  const std::string& spell_id = request.params.at("spell");
+  json kept = json::array();
+  for (const json& s : spells) {
+    if (string_member(s, "spell_id") != spell_id) kept.push_back(s);
+  }
+  if (kept.size() == spells.size()) return not_found(request);
+  character->record["character_spells"] = std::move(kept);
+  if (auto failure = save_dnd_character(*db, *character, *user, request)) return *failure;
+  tx.commit();
+  return http::json_reply(200, json::object());
+}
+
+}  // namespace
+
+void register_dnd_spell_routes(http::Router& router, Context& context) {
+  auto bind = [&context](const char* provider, http::Response (*handler)(Context&, http::Request&)) {
+    return [&context, provider, handler](http::Request& request) {
+      request.params["provider"] = provider;
+      return handler(context, request);
+    };
+  };
+  for (const char* provider : {"dnd5", "dnd2024"}) {
+    std::string base = std::string("/frontend/") + provider;
+    router.add("GET", base + "/spells.json", bind(provider, catalogue));
+    router.add("GET", base + "/spells/{spell}.json", bind(provider, description));
+    router.add("GET", base + "/characters/{id}/spells.json", bind(provider, list));
+    router.add("POST", base + "/characters/{id}/spells.json", bind(provider, learn));
+    router.add("PATCH", base + "/characters/{id}/spells/{spell}.json", bind(provider, change));
+    router.add("DELETE", base + "/characters/{id}/spells/{spell}.json", bind(provider, forget));
+  }
+}
+
+}  // namespace tomewright::api

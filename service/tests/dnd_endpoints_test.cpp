@@ -1,0 +1,208 @@
+#include <nlohmann/json.hpp>
+
+#include "character_calls.h"
+#include "service_fixture.h"
+
+namespace tomewright::testing {
+namespace {
+
+using nlohmann::json;
+using DndEndpointsTest = ServiceTest;
+
+std::string path(const json& character, const std::string& tail, std::string provider = "") {
+  if (provider.empty()) provider = character["provider"];
+  return "/frontend/" + provider + "/characters/" + character["id"].get<std::string>() + tail;
+}
+
+TEST_F(DndEndpointsTest, NewCharactersCarryEverythingTheSheetReads) {
+  std::string token = token_for("alice");
+  json dnd5 = create_character(m_port, token, "dnd5",
+                               {{"name", "Tor"}, {"race", "dwarf"}, {"subrace", "hill_dwarf"}, {"main_class", "cleric"}});
+  ASSERT_TRUE(dnd5.is_object());
+  for (const char* member : {"abilities", "modifiers", "save_dc", "skills", "proficiency_bonus", "hit_dice",
+                             "spent_hit_dice", "armor_class", "initiative", "speed", "health", "death_saving_throws",
+                             "resistances", "spell_classes", "spells_slots", "available_spell_level", "attacks",
+                             "classes", "subclasses", "languages", "weapon_core_skills", "armor_proficiency", "tools",
+                             "music", "static_spells", "formatted_static_spells", "money", "load"}) {
+    EXPECT_TRUE(dnd5.contains(member)) << member;
+  }
+  EXPECT_EQ(dnd5["guide_step"], 1);
+  EXPECT_EQ(dnd5["alignment"], "neutral");
+  EXPECT_EQ(dnd5["spells_slots"], json({{"1", 2}}));
+  EXPECT_EQ(dnd5["skills"].size(), 18u);
+
+  json dnd2024 = create_character(m_port, token, "dnd2024",
+                                  {{"name", "Ivy"}, {"species", "human"}, {"size", "small"}, {"background", "criminal"},
+                                   {"main_class", "druid"}, {"skip_guide", true}});
+  ASSERT_TRUE(dnd2024.is_object());
+  EXPECT_TRUE(dnd2024["guide_step"].is_null());
+  EXPECT_EQ(dnd2024["background_name"], "Criminal");
+  EXPECT_EQ(dnd2024["available_talents"], 2);  // origin feat and the human's extra one
+  EXPECT_EQ(dnd2024["selected_talents"], json({{"alert", 1}}));
+  EXPECT_EQ(dnd2024["tools"], json({"thieves_tools"}));
+  EXPECT_EQ(dnd2024["exhaustion"], 0);
+
+  // Unknown reference keys and a missing name are refused.
+  for (json form : {json{{"name", "X"}, {"race", "orc"}}, json{{"name", "X"}, {"main_class", "necromancer"}},
+                    json{{"race", "elf"}}}) {
+    HttpReply reply = call_as(m_port, token, "POST", "/frontend/dnd5/characters.json", json{{"character", form}}.dump());
+    EXPECT_EQ(reply.status, 422u) << form;
+    EXPECT_TRUE(reply.json().contains("errors_list")) << reply.body;
+  }
+}
+
+TEST_F(DndEndpointsTest, FullUpdatesRecomputeAndTheBotReadsSkills) {
+  std::string token = token_for("alice");
+  json hero = create_character(m_port, token, "dnd5", {{"name", "A"}, {"main_class", "rogue"}});
+  json update = {{"character", {{"abilities", {{"str", 10}, {"dex", 16}, {"con", 10}, {"int", 10}, {"wis", 10}, {"cha", 10}}},
+                                {"selected_skills", {"stealth"}}}}};
+  HttpReply reply = call_as(m_port, token, "PATCH", path(hero, ".json"), update.dump());
+  ASSERT_EQ(reply.status, 200u) << reply.body;
+  json record = reply.json()["character"];
+  EXPECT_EQ(record["modifiers"]["dex"], 3);
+  EXPECT_EQ(record["armor_class"], 13);
+  EXPECT_EQ(record["skill_boosts"], 3);
+
+  HttpReply roll = call_as(m_port, token, "POST", "/frontend/bots/characters/" + hero["id"].get<std::string>() + ".json",
+                           json{{"values", {"/check skill \"stealth\"", "/check save dex"}}}.dump());
+  ASSERT_EQ(roll.status, 200u) << roll.body;
+  ASSERT_EQ(roll.json()["result"].size(), 2u);
+}
+
+TEST_F(DndEndpointsTest, HealthAndRest) {
+  std::string token = token_for("alice");
+  json hero = create_character(m_port, token, "dnd2024", {{"name", "A"}, {"main_class", "fighter"}});
+  int max = hero["health"]["max"];
+  // dnd2024 characters are addressed under dnd5 too.
+  json body = {{"value", -4}, {"only", "health,death_saving_throws"}};
+  HttpReply reply = call_as(m_port, token, "POST", path(hero, "/health.json", "dnd5"), body.dump());
+  ASSERT_EQ(reply.status, 200u) << reply.body;
+  json character = reply.json()["character"];
+  EXPECT_EQ(character.size(), 2u);
+  EXPECT_EQ(character["health"]["current"], max - 4);
+
+  json rest = {{"value", "long_rest"}, {"options", {{"d6", 0}, {"d8", 0}, {"d10", 1}, {"d12", 0}}}, {"make_rolls", false}};
+  ASSERT_EQ(call_as(m_port, token, "POST", path(hero, "/rest.json"), rest.dump()).status, 200u);
+  json fetched = call_as(m_port, token, "GET", "/frontend/characters/" + hero["id"].get<std::string>() + ".json").json();
+  EXPECT_EQ(fetched["character"]["health"]["current"], max);
+
+  struct Bad {
+    std::string target, body;
+    unsigned status;
+  };
+  json other = create_character(m_port, token_for("bob"), "dnd5", {{"name", "B"}});
+  const Bad bad[] = {
+      {path(hero, "/health.json", "dnd5"), "{", 400},
+      {path(hero, "/health.json", "dnd5"), R"({"value":"ten"})", 400},
+      {path(hero, "/health.json", "dnd5"), R"({"only":"health"})", 400},
+      {path(hero, "/health.json", "dnd5"), R"({"value":1.5})", 400},
+      {path(other, "/health.json"), R"({"value":1})", 404},
+      {path(hero, "/rest.json"), R"({"value":"nap"})", 422},
+      {path(hero, "/rest.json"), R"({"value":"short_rest","options":{"d8":-1}})", 400},
+      {path(hero, "/rest.json"), R"({"value":"short_rest","make_rolls":"yes"})", 400},
+      {path(hero, "/rest.json", "dnd5"), R"({"value":"short_rest"})", 404},
+      {path(hero, "/health.json", "dnd5"), std::string(3 * 1024 * 1024, ' '), 413},
+  };
+  for (const Bad& b : bad) {
+    HttpReply r = call_as(m_port, token, "POST", b.target, b.body);
+    EXPECT_EQ(r.status, b.status) << b.target << " " << b.body.substr(0, 60);
+    if (r.status != 413) EXPECT_TRUE(r.json().contains("errors_list")) << r.body;
+  }
+  EXPECT_EQ(call_as(m_port, "", "POST", path(hero, "/rest.json"), R"({"value":"long_rest"})").status, 401u);
+}
+
+TEST_F(DndEndpointsTest, LearnPrepareAndForgetSpells) {
+  std::string token = token_for("alice");
+  json wizard = create_character(m_port, token, "dnd5", {{"name", "W"}, {"main_class", "wizard"}});
+  HttpReply catalogue = call_as(m_port, token, "GET", "/frontend/dnd5/spells.json");
+  ASSERT_EQ(catalogue.status, 200u);
+  EXPECT_GE(catalogue.json()["spells"].size(), 150u);
+  json first_level = call_as(m_port, token, "GET", "/frontend/dnd5/spells.json").json();
+  json low = call_as(m_port, token, "GET", "/frontend/dnd5/spells.json" + k_query.substr(0, 0)).json();
+  EXPECT_EQ(first_level, low);
+
+  auto learn = [&](const std::string& spell) {
+    return call_as(m_port, token, "POST", path(wizard, "/spells.json"),
+                   json{{"spell_id", spell}, {"target_spell_class", "wizard"}, {"spell_ability", nullptr}}.dump());
+  };
+  HttpReply learned = learn("magic_missile");
+  ASSERT_EQ(learned.status, 201u) << learned.body;
+  json spell = learned.json()["spell"];
+  EXPECT_EQ(spell["spell_id"], "magic_missile");
+  EXPECT_EQ(spell["ready_to_use"], false);
+  EXPECT_EQ(learn("magic_missile").status, 422u);  // known already
+  EXPECT_EQ(learn("fireball").status, 422u);       // level 3 at character level 1
+  EXPECT_EQ(learn("no_such_spell").status, 404u);
+  EXPECT_EQ(call_as(m_port, token, "POST", path(wizard, "/spells.json"),
+                    json{{"spell_id", "shield"}, {"target_spell_class", "cleric"}}.dump()).status, 422u);
+  EXPECT_EQ(call_as(m_port, token, "POST", path(wizard, "/spells.json"), R"({"spell_id":3})").status, 400u);
+
+  std::string record_id = spell["id"];
+  EXPECT_EQ(call_as(m_port, token, "PATCH", path(wizard, "/spells/" + record_id + ".json"),
+                    R"({"ready_to_use":true})").status, 200u);
+  EXPECT_EQ(call_as(m_port, token, "PATCH", path(wizard, "/spells/" + record_id + ".json"),
+                    R"({"notes":"two darts"})").status, 200u);
+  EXPECT_EQ(call_as(m_port, token, "PATCH", path(wizard, "/spells/" + record_id + ".json"),
+                    R"({"ready_to_use":"yes"})").status, 400u);
+  EXPECT_EQ(call_as(m_port, token, "PATCH", path(wizard, "/spells/nope.json"), R"({"notes":""})").status, 404u);
+  json list = call_as(m_port, token, "GET", path(wizard, "/spells.json")).json()["spells"];
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]["ready_to_use"], true);
+  EXPECT_EQ(list[0]["notes"], "two darts");
+
+  EXPECT_EQ(call_as(m_port, token, "DELETE", path(wizard, "/spells/magic_missile.json")).status, 200u);
+  EXPECT_EQ(call_as(m_port, token, "DELETE", path(wizard, "/spells/magic_missile.json")).status, 404u);
+  EXPECT_TRUE(call_as(m_port, token, "GET", path(wizard, "/spells.json")).json()["spells"].empty());
+
+  HttpReply description = call_as(m_port, token, "GET", "/frontend/dnd2024/spells/fire_bolt.json");
+  ASSERT_EQ(description.status, 200u);
+  EXPECT_NE(description.json()["description"].get<std::string>().find("<p>"), std::string::npos);
+  // Someone else's character is not found.
+  std::string stranger = token_for("mallory");
+  EXPECT_EQ(call_as(m_port, stranger, "GET", path(wizard, "/spells.json")).status, 404u);
+}
+
+TEST_F(DndEndpointsTest, TalentsAndCraft) {
+  std::string token = token_for("alice");
+  json hero = create_character(m_port, token, "dnd2024",
+                               {{"name", "A"}, {"species", "human"}, {"background", "artisan"}, {"main_class", "fighter"}});
+  json talents = call_as(m_port, token, "GET", path(hero, "/talents.json")).json()["talents"];
+  ASSERT_FALSE(talents.empty());
+  auto choose = [&](const std::string& id, bool additional) {
+    return call_as(m_port, token, "POST", path(hero, "/talents.json"),
+                   json{{"talent_id", id}, {"additional", additional}}.dump());
+  };
+  EXPECT_EQ(choose("alert", false).status, 200u);          // the human's second origin feat
+  EXPECT_EQ(choose("alert", true).status, 422u);           // not repeatable
+  EXPECT_EQ(choose("magic_initiate", false).status, 422u); // none left
+  EXPECT_EQ(choose("magic_initiate", true).status, 200u);  // taken as additional
+  EXPECT_EQ(choose("grappler", true).status, 422u);        // general feats wait for level 4
+  EXPECT_EQ(choose("archery", true).status, 404u);         // fighting styles live elsewhere
+  EXPECT_EQ(call_as(m_port, token, "POST", path(hero, "/talents.json"), R"({"talent_id":1})").status, 400u);
+  json record = call_as(m_port, token, "GET", "/frontend/characters/" + hero["id"].get<std::string>() + ".json")
+                    .json()["character"];
+  EXPECT_EQ(record["selected_additional_talents"], 1);
+  EXPECT_EQ(record["initiative"], record["modifiers"]["dex"].get<int>() + 2);
+
+  // Artisans know smith's tools; crafting costs money and fills the backpack.
+  json tools = call_as(m_port, token, "GET", path(hero, "/craft.json")).json()["tools"];
+  ASSERT_EQ(tools.size(), 1u);
+  EXPECT_EQ(tools[0]["id"], "smiths_tools");
+  auto craft = [&](json body) { return call_as(m_port, token, "POST", path(hero, "/craft.json"), body.dump()); };
+  EXPECT_EQ(craft({{"item_id", "longsword"}, {"amount", 1}, {"price", 750}}).status, 422u);  // no money yet
+  call_as(m_port, token, "PATCH", path(hero, ".json"), R"({"character":{"money":1000},"only_head":true})");
+  EXPECT_EQ(craft({{"item_id", "longsword"}, {"amount", 1}, {"price", 750}}).status, 200u);
+  EXPECT_EQ(craft({{"item_id", "longbow"}, {"amount", 1}, {"price", 0}}).status, 422u);
+  EXPECT_EQ(craft({{"item_id", "longsword"}, {"amount", 0}, {"price", 0}}).status, 422u);
+  EXPECT_EQ(craft({{"item_id", "longsword"}, {"amount", 1}, {"price", -1}}).status, 422u);
+  EXPECT_EQ(craft({{"item_id", "longsword"}, {"amount", "1"}, {"price", 0}}).status, 400u);
+  json after = call_as(m_port, token, "GET", "/frontend/characters/" + hero["id"].get<std::string>() + ".json")
+                   .json()["character"];
+  EXPECT_EQ(after["money"], 250);
+  json items = call_as(m_port, token, "GET", path(hero, "/items.json")).json()["items"];
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0]["states"]["backpack"], 1);
+}
+
+}  // namespace
+}  // namespace tomewright::testing

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Writes the D&D catalogues under service/data/ from the rows beside this script.
+
+Run from anywhere: python3 tools/data/dnd_catalogue.py
+"""
+import json
+import pathlib
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+import dnd_feats  # noqa: E402
+import dnd_items  # noqa: E402
+import dnd_spells  # noqa: E402
+
+DATA = HERE.parent.parent / "service" / "data"
+CLASS_LETTERS = {"b": "bard", "c": "cleric", "d": "druid", "p": "paladin", "r": "ranger", "s": "sorcerer",
+                 "k": "warlock", "w": "wizard", "a": "artificer"}
+
+
+def names(en, ru):
+    return {"en": en, "ru": ru}
+
+
+def weapon(row, edition):
+    slug, en, ru, skill, kind, damage, damage_type, weight, price, props, dist, mastery = row
+    info = {"weapon_skill": skill, "type": kind, "damage": damage, "damage_type": damage_type,
+            "caption": {p: True for p in props}}
+    if dist:
+        info["dist"] = dist
+    if edition == "dnd2024" and mastery:
+        info["mastery"] = mastery
+    return {"slug": slug, "name": names(en, ru), "kind": "weapon", "data": {"weight": weight, "price": price},
+            "info": info}
+
+
+def armor(row):
+    slug, en, ru, skill, ac, max_dex, strength, stealth, weight, price = row
+    info = {"armor_skill": skill, "ac": ac, "stealth": not stealth}
+    if max_dex is not None:
+        info["max_dex"] = max_dex
+    if strength:
+        info["str_req"] = strength
+    return {"slug": slug, "name": names(en, ru), "kind": "armor", "data": {"weight": weight, "price": price},
+            "info": info}
+
+
+def gear(row):
+    slug, en, ru, kind, weight, price = row
+    info = {"ac": 2} if kind == "shield" else {}
+    if kind == "potion":
+        info["consume"] = True
+    return {"slug": slug, "name": names(en, ru), "kind": kind, "data": {"weight": weight, "price": price},
+            "info": info}
+
+
+def spell(row):
+    (slug, en, ru, level, classes, time, rng, duration, components, flags, dc, effects, text_en, text_ru) = row
+    return {"slug": slug, "name": names(en, ru), "level": level,
+            "classes": [CLASS_LETTERS[c] for c in classes],
+            "time": time, "range": rng, "duration": duration, "components": components,
+            "ritual": "r" in flags, "concentration": "c" in flags, "hit": "h" in flags,
+            "damage_up": "u" in flags, "dc": dc, "effects": effects,
+            "description": names(text_en, text_ru)}
+
+
+def feat(row):
+    slug, en, ru, origin, multiple, conditions, boosts, points, text_en, text_ru = row
+    return {"slug": slug, "name": names(en, ru), "origin_value": origin, "multiple": multiple,
+            "conditions": {"ability": conditions},
+            "info": {"rewrite": {"ability_boosts": boosts}, "ability_points": points},
+            "description": names(text_en, text_ru)}
+
+
+def beastform(row):
+    slug, en, ru, ac, speed, speeds, features = row
+    return {"slug": slug, "name": names(en, ru), "ac": ac, "speed": speed, "speeds": speeds,
+            "features": [{"name": names(fen, fru), "description": names(den, dru)}
+                         for fen, fru, den, dru in features]}
+
+
+def write(path, document):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(document, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+def main():
+    for edition in ("dnd5", "dnd2024"):
+        items = [weapon(r, edition) for r in dnd_items.WEAPONS] + [armor(r) for r in dnd_items.ARMOR]
+        items += [gear(r) for r in dnd_items.GEAR]
+        write(DATA / "items" / f"{edition}.json", {"items": items})
+    write(DATA / "dnd" / "spells.json", {"spells": [spell(r) for r in dnd_spells.S]})
+    write(DATA / "dnd" / "feats.json", {"feats": [feat(r) for r in dnd_feats.FEATS]})
+    write(DATA / "dnd" / "beastforms.json", {"beastforms": [beastform(r) for r in dnd_feats.BEASTFORMS]})
+    tools = [{"slug": tool, "items": [{"slug": s, "output_per_day": n} for s, n in made]}
+             for tool, made in dnd_items.CRAFT.items()]
+    write(DATA / "dnd" / "craft.json", {"tools": tools})
+
+
+if __name__ == "__main__":
+    main()
