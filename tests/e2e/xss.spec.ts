@@ -62,6 +62,16 @@ test('notes with script payloads render as inert markup', async ({ page, request
   await page.waitForTimeout(300);
   expect(await fired(page)).toBeNull();
   expect(await page.locator('.notes .markup script, .notes .markup iframe').count()).toBe(0);
+
+  // The control: the same kind of payload placed without sanitising does run on this page.
+  await page.evaluate(() => {
+    const unsafe = document.createElement('div');
+    unsafe.innerHTML = '<img src="x" onerror="window.__xssControl = 1">';
+    document.body.append(unsafe);
+  });
+  await expect
+    .poll(() => page.evaluate(() => (window as unknown as { __xssControl?: number }).__xssControl))
+    .toBe(1);
 });
 
 test('bot answers that repeat a payload do not run it', async ({ page, request }) => {
