@@ -45,7 +45,8 @@ describe('main layout', () => {
     expect(screen.queryByRole('navigation')).toBeNull();
     fireEvent.click(screen.getByRole('button', { name: 'Back' }));
     expect(session.state.activePage).toBeNull();
-    expect(await screen.findByRole('heading', { name: 'Campaigns' })).toBeTruthy();
+    // The section's screen is a chunk of its own, loaded on first use.
+    expect(await screen.findByRole('heading', { name: 'Campaigns' }, { timeout: 5_000 })).toBeTruthy();
   });
 
   it('keeps the open page when the window turns wide, where no back action is passed', async () => {
@@ -61,7 +62,8 @@ describe('main layout', () => {
   it('gives a page without a screen yet an empty area, with a way back on narrow windows', async () => {
     const session = open(600);
     await screen.findByRole('navigation');
-    session.navigate('campaignJoin');
+    // Every page key has its screen now; a key outside the table stands for one that has none.
+    session.navigate('unknownPage');
     const back = await screen.findByRole('button', { name: 'Back' });
     expect(screen.getByRole('main').textContent).toBe('');
     fireEvent.click(back);
