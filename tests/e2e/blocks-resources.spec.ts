@@ -96,7 +96,7 @@ test('a longbow in hand shows its range in squares, feet or metres as chosen, an
   for (const [option, shown] of [
     ['Imperial distance', '150/600 ft'],
     ['Metric distance', '45/180 m'],
-  ]) {
+  ] as const) {
     await panel.locator('.attacks-settings .select-toggle').click();
     await page.getByRole('option', { name: option }).click();
     await expect(range).toHaveText(shown);
