@@ -9,6 +9,7 @@
 #include "api/character_view.h"
 #include "api/json_body.h"
 #include "api/routes.h"
+#include "api/sheet_fields.h"
 #include "api/sheet_inputs.h"
 #include "http/multipart.h"
 #include "http/reply.h"
@@ -147,6 +148,7 @@ http::Response update_character(Context& context, http::Request& request) {
               text::code_point_count(name->get_ref<const std::string&>()).value_or(101) <= 100;
     if (!ok) return refuse(422, Message::character_name_invalid, request);
   }
+  if (auto refusal = check_sheet_fields(update->character, request)) return *refusal;
   for (const char* member : k_service_members) update->character.erase(member);
 
   auto db = context.store.acquire();
