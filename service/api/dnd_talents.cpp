@@ -44,7 +44,9 @@ json talent_json(const json& feat, const json& selected, i18n::Locale locale) {
 
 int spent_feats(const json& record) {
   int sum = 0;
-  for (const auto& [key, count] : object_member(record, "selected_talents").items()) sum += systems::int_value(count, 0);
+  // Held by name: items() of a temporary would outlive it.
+  const json selected = object_member(record, "selected_talents");
+  for (const auto& [key, count] : selected.items()) sum += systems::int_value(count, 0);
   return sum - int_member(record, "selected_additional_talents", 0);
 }
 

@@ -118,8 +118,9 @@ TEST(DndRules, DamageAndHealing) {
        {{"success", 0}, {"failure", 3}}},
       {"zero changes nothing", with_health(7, 20, 1), 0, {{"current", 7}, {"max", 20}, {"temp", 1}},
        {{"success", 0}, {"failure", 0}}},
+      // Odd members read as zero, so any damage is as large as the maximum.
       {"odd members read as zero", json{{"health", "x"}}, -5, {{"current", 0}, {"max", 0}, {"temp", 0}},
-       {{"success", 0}, {"failure", 1}}},
+       {{"success", 0}, {"failure", 3}}},
   };
   for (const Case& c : cases) {
     json record = c.before;

@@ -26,7 +26,8 @@ public:
       case CheckKind::spell_attack: {
         // The best spellcasting class answers a bare "/check attack spell".
         std::optional<int> best;
-        for (const auto& [name, entry] : object_member(record, "spell_classes").items()) {
+        const json spell_classes = object_member(record, "spell_classes");
+        for (const auto& [name, entry] : spell_classes.items()) {
           if (const json* bonus = find_member(entry, "attack_bonus"); bonus && bonus->is_number()) {
             best = std::max(best.value_or(int_value(*bonus)), int_value(*bonus));
           }
