@@ -148,6 +148,7 @@ export function FeaturesPanel(props: FeaturesPanelProps) {
             setActiveTab={() => {}}
             directTranslation
             filters={[{ title: 'all', translation: texts().allFeatures }]}
+            label={texts().features}
           >
             <SettingsButton />
           </TabStrip>
@@ -159,6 +160,7 @@ export function FeaturesPanel(props: FeaturesPanelProps) {
           setActiveTab={setActiveFilter}
           directTranslation={props.directTranslation}
           filters={props.filters.map((filter) => ({ title: filter.title, translation: filterLabel(filter) }))}
+          label={texts().features}
         >
           <SettingsButton />
         </TabStrip>

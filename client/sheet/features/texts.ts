@@ -1,6 +1,7 @@
 import type { ComponentTexts } from '../../i18n/localized';
 
 type Key =
+  | 'features'
   | 'allFeatures'
   | 'filterSettings'
   | 'showPersonal'
@@ -34,6 +35,7 @@ type Key =
 
 export const featuresTexts: ComponentTexts<Key> = {
   en: {
+    features: 'Features',
     allFeatures: 'All features',
     filterSettings: 'Filter settings',
     showPersonal: 'Show personal',
@@ -66,6 +68,7 @@ export const featuresTexts: ComponentTexts<Key> = {
     grimoire: 'Grimoire',
   },
   ru: {
+    features: 'Способности',
     allFeatures: 'Все способности',
     filterSettings: 'Настройки фильтра',
     showPersonal: 'Показывать личные',
@@ -98,6 +101,7 @@ export const featuresTexts: ComponentTexts<Key> = {
     grimoire: 'Гримуар',
   },
   es: {
+    features: 'Rasgos',
     allFeatures: 'Todos los rasgos',
     filterSettings: 'Ajustes del filtro',
     showPersonal: 'Mostrar personales',
