@@ -2,7 +2,6 @@ import { createEffect, createSignal, For, on, Show } from 'solid-js';
 import { isSuccessReply, jsonRequestOptions, replyErrors, serviceRequest } from '../../core/api';
 import { useSession } from '../../core/session';
 import { readSetting, writeSetting } from '../../core/settings';
-import { DieFace } from '../../dice/DieFace';
 import { useLocalization } from '../../i18n/Localization';
 import { systemLocale } from '../../i18n/locales';
 import { type LocalizedText, localized } from '../../i18n/localized';
