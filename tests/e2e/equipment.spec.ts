@@ -8,7 +8,15 @@ import {
   stateList,
 } from './equipment-support';
 import { startService, stopService } from './fixtures';
-import { createCharacter, expect, fetchRecord, openSheet, signedIn, test } from './sheet-support';
+import {
+  createCharacter,
+  expect,
+  fetchRecord,
+  injectFault,
+  openSheet,
+  signedIn,
+  test,
+} from './sheet-support';
 import { recordServiceRequests } from './users';
 
 test.beforeEach(async ({ page }) => {
@@ -174,6 +182,71 @@ test('removing from one state keeps the copies elsewhere; an edit to all zeros d
   expect(sent.slice(1)).toEqual([{ method: 'DELETE' }]);
   stored = await listItems(request, token, hero);
   expect(stored.find((item) => item.id === rapier.id)).toBeUndefined();
+});
+
+test('on a narrow window the move buttons sit in the item menu', async ({ page, request }) => {
+  await page.setViewportSize({ width: 900, height: 1000 });
+  const { token } = await signedIn(page, request);
+  const hero = await createCharacter(request, token, 'pathfinder2', { name: 'Merisiel', skip_guide: true });
+  await giveItem(request, token, hero, 'pathfinder2-rapier', {
+    hands: 0,
+    equipment: 0,
+    backpack: 1,
+    storage: 0,
+  });
+  await openEquipment(page, 'Merisiel');
+  const row = itemRow(stateList(page, 'In backpack'), 'Rapier');
+  await expect(row.getByRole('button', { name: 'Move to In hands' })).toHaveCount(0);
+
+  await row.getByRole('button', { name: 'Item actions' }).click();
+  const menu = page.getByRole('menu');
+  // Pathfinder 2 items have no details view.
+  await expect(menu.getByRole('menuitem')).toHaveText(['Edit', 'Remove']);
+  await menu.getByRole('button', { name: 'Move to In hands' }).click();
+  await expect(itemRow(stateList(page, 'In hands'), 'Rapier')).toBeVisible();
+  await expect(row).toHaveCount(0);
+});
+
+test('a refused move or addition leaves the lists as they were, without a message', async ({
+  page,
+  request,
+}) => {
+  const { token } = await signedIn(page, request);
+  const hero = await createCharacter(request, token, 'dnd5', { name: 'Jozan', skip_guide: true });
+  await giveItem(request, token, hero, 'dnd5-mace', { hands: 0, equipment: 0, backpack: 1, storage: 0 });
+  await openEquipment(page, 'Jozan');
+  const backpack = stateList(page, 'In backpack');
+
+  await injectFault(request, {
+    method: 'PATCH',
+    path: '/frontend/dnd5/characters/{id}/items/{item}.json',
+    mode: '422',
+    times: 1,
+  });
+  const refused = page.waitForResponse((response) => response.request().method() === 'PATCH');
+  await itemRow(backpack, 'Mace').getByRole('button', { name: 'Move to In hands' }).click();
+  expect((await refused).status()).toBe(422);
+  await expect(itemRow(backpack, 'Mace')).toBeVisible();
+  await expect(page.locator('.equipment-item')).toHaveCount(1);
+
+  await injectFault(request, {
+    method: 'POST',
+    path: '/frontend/dnd5/characters/{id}/items.json',
+    mode: '500',
+    times: 1,
+  });
+  await page.getByRole('button', { name: 'Add items' }).click();
+  await page.getByPlaceholder('Search by name (from 3 characters)').fill('Shield');
+  const failed = page.waitForResponse((response) => response.request().method() === 'POST');
+  await page.getByRole('button', { name: 'Add Shield', exact: true }).click();
+  expect((await failed).status()).toBe(500);
+  await page.getByRole('button', { name: 'Back' }).click();
+  await expect(page.locator('.equipment-item')).toHaveCount(1);
+  await expect(page.locator('.notice')).toHaveCount(0);
+  const stored = await listItems(request, token, hero);
+  expect(stored.map((item) => [item.item_id, item.states])).toEqual([
+    ['dnd5-mace', { hands: 0, equipment: 0, backpack: 1, storage: 0 }],
+  ]);
 });
 
 test('armour put on and a weapon taken in hand change the sheet at once', async ({ page, request }) => {
