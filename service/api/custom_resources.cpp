@@ -7,6 +7,7 @@
 
 #include "api/authentication.h"
 #include "api/json_body.h"
+#include "api/json_member.h"
 #include "api/owner_access.h"
 #include "api/sheet_block_routes.h"
 #include "api/sheet_inputs.h"
@@ -64,8 +65,8 @@ Result<store::CustomResourceRow, http::Response> read_resource(const http::Reque
   if (text::code_point_count(row.description).value_or(k_max_description + 1) > k_max_description) {
     return R::fail(refuse(422, Message::text_too_long, request, "description"));
   }
-  const json& max_value = (*resource)["max_value"];
-  const json& direction = (*resource)["reset_direction"];
+  const json& max_value = member_or_null(*resource, "max_value");
+  const json& direction = member_or_null(*resource, "reset_direction");
   if (!whole_in(max_value, 1, k_max_limit) || !whole_in(direction, 0, 1)) {
     return R::fail(refuse(422, Message::resource_limit_invalid, request));
   }
@@ -152,7 +153,7 @@ http::Response change_counter(Context& context, http::Request& request) {
   MemberReader reader(request.locale);
   const json* resource = reader.object(&*body, "resource", "resource");
   if (!reader.ok()) return reader.failure();
-  const json& value = (*resource)["value"];
+  const json& value = member_or_null(*resource, "value");
   if (!value.is_number_integer()) return refuse(400, Message::member_wrong_type, request, "resource.value");
   auto counter_id = id_param(request, "resource");
   if (!counter_id) return not_found(request);

@@ -7,6 +7,7 @@
 
 #include "api/authentication.h"
 #include "api/json_body.h"
+#include "api/json_member.h"
 #include "api/owner_access.h"
 #include "api/sheet_block_routes.h"
 #include "api/sheet_inputs.h"
@@ -69,15 +70,15 @@ http::Response change_feature(Context& context, http::Request& request) {
   if (!scope) return scope.error();
   auto row = store::find_character(*db, scope->owner.id);
   json record = json::parse(row->record, nullptr, false);
-  if (!record.is_object() || !record["features"].is_array()) return not_found(request);
+  if (!member_or_null(record, "features").is_array()) return not_found(request);
   json* feature = nullptr;
   for (json& entry : record["features"]) {
-    if (entry.is_object() && same_id(entry["id"], feature_id)) feature = &entry;
+    if (same_id(member_or_null(entry, "id"), feature_id)) feature = &entry;
   }
   if (!feature) return not_found(request);
   json& choices = record["feature_choices"];
   if (!choices.is_object()) choices = json::object();
-  std::string slug = (*feature)["slug"].is_string() ? (*feature)["slug"].get<std::string>() : feature_id;
+  std::string slug = member_or_null(*feature, "slug").is_string() ? member_or_null(*feature, "slug").get<std::string>() : feature_id;
   for (const auto& [member, value] : change->items()) {
     (*feature)[member] = value;
     choices[slug][member] = value;

@@ -8,6 +8,7 @@
 #include "api/authentication.h"
 #include "api/item_records.h"
 #include "api/json_body.h"
+#include "api/json_member.h"
 #include "api/sheet_block_routes.h"
 #include "api/sheet_inputs.h"
 #include "http/reply.h"
@@ -71,7 +72,7 @@ http::Response consume_item(Context& context, http::Request& request) {
   auto item = store::find_owned_item(*db, scope->owner, *item_id);
   if (!item) return not_found(request);
   json info = parse_object(item->info);
-  bool consumable = (item->kind == "consumables" || item->kind == "potion") && info.value("consume", false) == true;
+  bool consumable = (item->kind == "consumables" || item->kind == "potion") && member_or_null(info, "consume") == true;
   if (!consumable) return refuse(422, Message::item_not_consumable, request);
   std::string name = shown_name(*item, request.locale);
   if (!take_copies(*db, *item, *state, 1)) return refuse(422, Message::item_not_enough, request);
@@ -93,7 +94,7 @@ http::Response consume_bonus(Context& context, http::Request& request) {
   if (!body) return body.error();
   auto state = read_state(*body, "from_state", request);
   if (!state) return state.error();
-  const json& sent_item = (*body)["character_item_id"];
+  const json& sent_item = member_or_null(*body, "character_item_id");
   std::int64_t item_id = 0;
   if (sent_item.is_number_integer()) {
     item_id = sent_item.get<std::int64_t>();
@@ -160,7 +161,7 @@ http::Response upgrade_item(Context& context, http::Request& request) {
   store::HomebrewItemRow made{0, user->id, scope->provider, std::string(name), "", item->kind, "", item->data, "[]"};
   if (scope->provider == "daggerheart") {
     if (!kind_is_weapon_or_armor(item->kind)) return refuse(422, Message::item_not_upgradable, request);
-    const json& chosen = (*upgrade)["upgrades"];
+    const json& chosen = member_or_null(*upgrade, "upgrades");
     if (!chosen.is_object() || chosen.empty()) return refuse(422, Message::upgrade_missing, request);
     json features = info["features"].is_array() ? info["features"] : json::array();
     json applied = json::object();
@@ -168,7 +169,7 @@ http::Response upgrade_item(Context& context, http::Request& request) {
       bool fits = item->kind == "armor" ? type == "armor_stone" : (type == "charm" || type == "stone" || type == "gem");
       if (!fits || !upgrade_id.is_string()) return refuse(422, Message::upgrade_missing, request);
       auto part = store::find_owned_item_by_catalogue_id(*db, scope->owner, upgrade_id.get<std::string>());
-      if (!part || part->kind != "upgrade" || parse_object(part->info).value("type", "") != type) {
+      if (!part || part->kind != "upgrade" || member_or_null(parse_object(part->info), "type") != type) {
         return refuse(422, Message::upgrade_missing, request);
       }
       json part_info = parse_object(part->info);
@@ -191,7 +192,7 @@ http::Response upgrade_item(Context& context, http::Request& request) {
   } else if (scope->provider == "dnd2024") {
     bool upgradable = item->kind == "weapon" || item->kind == "armor" || item->kind == "shield" || item->kind == "item";
     if (!upgradable) return refuse(422, Message::item_not_upgradable, request);
-    const json& bonus_id = (*upgrade)["bonus_id"];
+    const json& bonus_id = member_or_null(*upgrade, "bonus_id");
     if (!bonus_id.is_number_integer()) return refuse(422, Message::upgrade_missing, request);
     auto bonus = store::find_bonus(*db, scope->owner.id, bonus_id.get<std::int64_t>());
     if (!bonus) return refuse(422, Message::upgrade_missing, request);

@@ -8,6 +8,7 @@
 #include "api/authentication.h"
 #include "api/item_records.h"
 #include "api/json_body.h"
+#include "api/json_member.h"
 #include "api/sheet_block_routes.h"
 #include "api/sheet_inputs.h"
 #include "http/reply.h"
@@ -40,11 +41,11 @@ http::Response send_item(Context& context, http::Request& request) {
   auto state = sent ? reader.string(sent, "state", "character_item.state") : std::nullopt;
   auto character_id = sent ? reader.string(sent, "character_id", "character_item.character_id") : std::nullopt;
   if (!reader.ok()) return reader.failure();
-  const json& amount = (*sent)["amount"];
+  const json& amount = member_or_null(*sent, "amount");
   if (!amount.is_number_integer() || amount.get<std::int64_t>() < 1 || amount.get<std::int64_t>() > k_max_item_count) {
     return refuse(422, Message::item_amount_invalid, request);
   }
-  bool for_campaign = (*sent).value("for_campaign", false) == true;
+  bool for_campaign = member_or_null(*sent, "for_campaign") == true;
   auto item_id = id_param(request, "item");
   if (!item_id) return not_found(request);
 
