@@ -39,7 +39,8 @@ http::Response character_traits(Context& context, http::Request& request) {
   if (row->provider != "dc20") return not_found(request);
   json record = json::parse(row->record, nullptr, false);
   json chosen = json::object();
-  for (const auto& [ancestry, slugs] : systems::object_member(record, "ancestry_feats").items()) {
+  const nlohmann::json ancestry_feats_entries = systems::object_member(record, "ancestry_feats");
+  for (const auto& [ancestry, slugs] : ancestry_feats_entries.items()) {
     if (!slugs.is_array()) continue;
     json kept = json::array();
     for (const json& slug : slugs) {

@@ -7,24 +7,24 @@ namespace {
 using nlohmann::json;
 using ImportTest = ServiceTest;
 
+// The shape of an export as the character service hands it out: the character wrapped in `data`.
 json beyond_export() {
-  return {{"id", 1234},
-          {"success", true},
-          {"data",
-           {{"name", "Tamsin"},
-            {"race", {{"baseName", "Elf"}, {"subRaceShortName", "High"}, {"fullName", "High Elf"}}},
-            {"classes",
-             {{{"level", 3}, {"definition", {{"name", "Wizard"}}}}, {{"level", 2}, {"definition", {{"name", "Fighter"}}}},
-              {{"level", 4}, {"definition", {{"name", "Blood Hunter"}}}}}},
-            {"stats",
-             {{{"id", 1}, {"value", 8}}, {{"id", 2}, {"value", 14}}, {{"id", 3}, {"value", 13}},
-              {{"id", 4}, {"value", 15}}, {{"id", 5}, {"value", 12}}, {{"id", 6}, {"value", 10}}}},
-            {"bonusStats", {{{"id", 4}, {"value", 2}}, {{"id", 1}, {"value", nullptr}}}},
-            {"overrideStats", {{{"id", 6}, {"value", 18}}}},
-            {"baseHitPoints", 26},
-            {"removedHitPoints", 5},
-            {"temporaryHitPoints", 3},
-            {"inventory", {{{"definition", {{"name", "Rope"}}}}}}}}}};
+  return json::parse(R"({
+    "id": 1234, "success": true,
+    "data": {
+      "name": "Tamsin",
+      "race": {"baseName": "Elf", "subRaceShortName": "High", "fullName": "High Elf"},
+      "classes": [{"level": 3, "definition": {"name": "Wizard"}},
+                  {"level": 2, "definition": {"name": "Fighter"}},
+                  {"level": 4, "definition": {"name": "Blood Hunter"}}],
+      "stats": [{"id": 1, "value": 8}, {"id": 2, "value": 14}, {"id": 3, "value": 13},
+                {"id": 4, "value": 15}, {"id": 5, "value": 12}, {"id": 6, "value": 10}],
+      "bonusStats": [{"id": 4, "value": 2}, {"id": 1, "value": null}],
+      "overrideStats": [{"id": 6, "value": 18}],
+      "baseHitPoints": 26, "removedHitPoints": 5, "temporaryHitPoints": 3,
+      "inventory": [{"definition": {"name": "Rope"}}]
+    }
+  })");
 }
 
 TEST_F(ImportTest, BeyondExportBecomesACharacter) {

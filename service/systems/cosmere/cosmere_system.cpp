@@ -131,7 +131,8 @@ public:
     auto attr = [&](std::string_view key) { return int_member(modified, key); };
 
     json additional = json::object();
-    for (const auto& [slug, entry] : object_member(record, "additional_skills").items()) {
+    const nlohmann::json additional_skills_entries = object_member(record, "additional_skills");
+    for (const auto& [slug, entry] : additional_skills_entries.items()) {
       std::string ability = string_member(entry, "ability");
       if (std::find(k_attributes.begin(), k_attributes.end(), ability) == k_attributes.end()) ability = "int";
       additional[slug] = {{"name", string_member(entry, "name")}, {"ability", ability}};

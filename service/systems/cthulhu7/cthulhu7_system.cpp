@@ -145,7 +145,8 @@ public:
     auto value = [&](const char* key) { return abilities[key].get<int>(); };
 
     json selected = json::object();
-    for (const auto& [slug, points] : object_member(record, "selected_skills").items()) {
+    const nlohmann::json selected_skills_entries = object_member(record, "selected_skills");
+    for (const auto& [slug, points] : selected_skills_entries.items()) {
       if (points.is_number() || points.is_string()) selected[slug] = points;
     }
     record["selected_skills"] = selected;
@@ -169,7 +170,8 @@ public:
       add(std::string(s.slug), skill_name(s, locale), base);
     }
     json additional = json::object();
-    for (const auto& [slug, entry] : object_member(record, "additional_skills").items()) {
+    const nlohmann::json additional_skills_entries = object_member(record, "additional_skills");
+    for (const auto& [slug, entry] : additional_skills_entries.items()) {
       std::string name = string_member(entry, "name");
       int start = std::clamp(typed_number(find_member(entry, "start"), 1), 0, k_max_value);
       additional[slug] = {{"name", name}, {"start", start}};

@@ -68,7 +68,8 @@ std::string known_key(const json& form, std::string_view name, std::string_view 
 }
 
 bool is_heritage_feature(const std::string& slug) {
-  for (const auto& [key, heritage] : object_member(table(), "heritages").items()) {
+  const nlohmann::json heritages_entries = object_member(table(), "heritages");
+  for (const auto& [key, heritage] : heritages_entries.items()) {
     for (const json& feature : array_member(heritage, "features")) {
       if (string_member(feature, "slug") == slug) return true;
     }
@@ -233,8 +234,12 @@ public:
 
   std::optional<int> modifier(const json& record, CheckKind kind, std::string_view key) const override {
     if (kind == CheckKind::attribute || kind == CheckKind::attack) {
-      const json* value = find_member(object_member(record, "modified_traits"), key);
-      if (value && value->is_number()) return int_value(*value);
+      // A record not yet recomputed has only its base traits.
+      for (const char* holder : {"modified_traits", "traits"}) {
+        const json traits = object_member(record, holder);
+        const json* value = find_member(traits, key);
+        if (value && value->is_number()) return int_value(*value);
+      }
       if (kind == CheckKind::attribute) return std::nullopt;
     }
     return GenericSystem::modifier(record, kind, key);
@@ -293,7 +298,8 @@ private:
     bool beastform = false;
     bool companion = false;
     json spellcast = json::array();
-    for (const auto& [klass, subclass] : object_member(record, "subclasses").items()) {
+    const nlohmann::json subclasses_entries = object_member(record, "subclasses");
+    for (const auto& [klass, subclass] : subclasses_entries.items()) {
       if (!subclass.is_string()) continue;
       const json* entry = reference_entry(table(), "classes", klass);
       const json* sub = entry ? reference_entry(*entry, "subclasses", subclass.get<std::string>()) : nullptr;
@@ -325,7 +331,8 @@ private:
     std::string community = string_member(homebrew, "community");
     if (community.empty() && !community_key.empty()) community = entry_name("communities", community_key, locale);
     json subclass_names = json::object();
-    for (const auto& [klass, subclass] : object_member(record, "subclasses").items()) {
+    const nlohmann::json subclasses_entries = object_member(record, "subclasses");
+    for (const auto& [klass, subclass] : subclasses_entries.items()) {
       if (!subclass.is_string()) continue;
       const json* entry = reference_entry(table(), "classes", klass);
       std::string key = subclass.get<std::string>();

@@ -231,7 +231,7 @@ public:
     }
     record["ancestry_points"] = int_member(record, "ancestry_points", k_start_ancestry_points);
 
-    skills(record, level, attr, prime);
+    skills(record, level, modified, prime);
     record["mana_spend_limit"] = mastery;
     record["spells"] = rules.spells + (rules.spells > 0 ? level - 1 : 0);
     record["maneuver_points"] = std::max(0, rules.maneuvers - static_cast<int>(array_member(record, "maneuvers").size()));
@@ -285,50 +285,58 @@ private:
                     {"max", max}};
   }
 
+  // One list of skills or trades with each entry's modifier; returns the
+  // levels and the expertise spent in it.
+  static std::pair<int, int> rebuild(json& record, const char* holder, const json& modified, int prime,
+                                     const std::vector<std::pair<std::string, std::string>>& defaults) {
+    const bool trades = std::string_view(holder) == "trades";
+    const json knowledge = object_member(record, "trade_knowledge");
+    const json stored = array_member(record, holder);
+    json list = json::array();
+    std::set<std::string> present;
+    int spent = 0;
+    int expertise = 0;
+    auto add = [&](json clean) {
+      std::string slug = clean["slug"].get<std::string>();
+      std::string ability = clean["ability"].get<std::string>();
+      int base = ability == "prime" ? prime : int_member(modified, ability);
+      clean["modifier"] = base + 2 * clean["level"].get<int>() + bonus_points(record, std::string(holder) + "." + slug);
+      spent += clean["level"].get<int>();
+      expertise += clean["expertise"].get<bool>() ? 1 : 0;
+      list.push_back(std::move(clean));
+    };
+    for (const json& entry : stored) {
+      std::string slug = string_member(entry, "slug");
+      if (slug.empty() || !present.insert(slug).second) continue;
+      json clean = entry_list(entry, slug, "int");
+      std::string custom = trades ? string_member(knowledge, slug) : std::string();
+      if (!custom.empty()) clean["ability"] = custom;
+      add(std::move(clean));
+    }
+    for (const auto& [slug, ability] : defaults) {
+      if (!present.count(slug)) add(entry_list(json::object(), slug, ability));
+    }
+    record[holder] = std::move(list);
+    return {spent, expertise};
+  }
+
   // Skills and trades carry their modifier; the pools are what is left to
   // spend of this level's allowance.
-  template <typename Attr>
-  static void skills(json& record, int level, const Attr& attr, int prime) {
-    int spent_skills = 0, skill_expertise = 0, spent_trades = 0, trade_expertise = 0;
-    auto rebuild = [&](const char* holder, int& spent, int& expertise, auto defaults) {
-      json list = json::array();
-      std::set<std::string> present;
-      for (const json& entry : array_member(record, holder)) {
-        std::string slug = string_member(entry, "slug");
-        if (slug.empty() || !present.insert(slug).second) continue;
-        json clean = entry_list(entry, slug, "int");
-        std::string ability = string_member(clean, "ability");
-        if (holder == std::string_view("trades")) {
-          std::string custom = string_member(object_member(record, "trade_knowledge"), slug);
-          if (!custom.empty()) ability = custom, clean["ability"] = custom;
-        }
-        int base = ability == "prime" ? prime : attr(ability);
-        clean["modifier"] = base + 2 * clean["level"].get<int>() + bonus_points(record, std::string(holder) + "." + slug);
-        spent += clean["level"].get<int>();
-        expertise += clean["expertise"].get<bool>() ? 1 : 0;
-        list.push_back(clean);
-      }
-      for (const auto& [slug, ability] : defaults) {
-        if (present.count(std::string(slug))) continue;
-        json clean = entry_list(json::object(), slug, ability);
-        clean["modifier"] = (ability == "prime" ? prime : attr(ability)) + bonus_points(record, std::string(holder) + "." + std::string(slug));
-        list.push_back(clean);
-      }
-      record[holder] = list;
-    };
-    std::vector<std::pair<std::string_view, std::string_view>> skill_defaults, trade_defaults;
-    for (const auto& s : k_skills) skill_defaults.emplace_back(s.skill, s.ability);
-    for (auto t : k_trades) trade_defaults.emplace_back(t, "int");
-    rebuild("skills", spent_skills, skill_expertise, skill_defaults);
-    rebuild("trades", spent_trades, trade_expertise, trade_defaults);
+  static void skills(json& record, int level, const json& modified, int prime) {
+    std::vector<std::pair<std::string, std::string>> skill_defaults, trade_defaults;
+    for (const auto& s : k_skills) skill_defaults.emplace_back(std::string(s.skill), std::string(s.ability));
+    for (auto t : k_trades) trade_defaults.emplace_back(std::string(t), "int");
+    auto [spent_skills, skill_expertise] = rebuild(record, "skills", modified, prime, skill_defaults);
+    auto [spent_trades, trade_expertise] = rebuild(record, "trades", modified, prime, trade_defaults);
     int expertise_allowance = level / 5;
-    record["skill_points"] = std::max(0, 4 + attr("int") + (level - 1)) - spent_skills;
+    record["skill_points"] = std::max(0, 4 + int_member(modified, "int") + (level - 1)) - spent_skills;
     record["skill_expertise_points"] = expertise_allowance - skill_expertise;
     record["trade_points"] = 3 + (level - 1) / 2 - spent_trades;
     record["trade_expertise_points"] = expertise_allowance - trade_expertise;
     json languages = json::object();
     int spent_languages = 0;
-    for (const auto& [name, value] : object_member(record, "language_levels").items()) {
+    const nlohmann::json language_levels_entries = object_member(record, "language_levels");
+    for (const auto& [name, value] : language_levels_entries.items()) {
       int known = std::clamp(int_value(value), 0, 2);
       languages[name] = known;
       if (name != "common") spent_languages += known;

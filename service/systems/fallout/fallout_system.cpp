@@ -114,7 +114,8 @@ public:
     record["tag_skill_boosts"] = k_tag_skills - tagged_count;
     json perks = json::object();
     int perk_ranks = 0;
-    for (const auto& [id, rank] : object_member(record, "perks").items()) {
+    const nlohmann::json perks_entries = object_member(record, "perks");
+    for (const auto& [id, rank] : perks_entries.items()) {
       int r = std::clamp(int_value(rank, 1), 1, 10);
       perks[id] = r;
       perk_ranks += r;
@@ -132,7 +133,8 @@ public:
         const json* entry = reference_entry(table(), "skills", slug);
         bool named = slug == key;
         if (entry && !named) {
-          for (const auto& [locale, name] : object_member(*entry, "name").items()) named = named || name == key;
+          const nlohmann::json name_entries = object_member(*entry, "name");
+          for (const auto& [locale, name] : name_entries.items()) named = named || name == key;
         }
         if (named) return int_member(skill, "modifier") + int_member(skill, "attribute_modifier");
       }

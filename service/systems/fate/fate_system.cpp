@@ -47,7 +47,8 @@ public:
     record["phase_trio"] = text_record(object_member(record, "phase_trio"), {"a", "b", "c"});
     record["consequences"] = text_record(object_member(record, "consequences"), {"mild", "moderate", "severe"});
     json skills = json::object();
-    for (const auto& [key, value] : object_member(record, "selected_skills").items()) {
+    const nlohmann::json selected_skills_entries = object_member(record, "selected_skills");
+    for (const auto& [key, value] : selected_skills_entries.items()) {
       skills[key] = std::clamp(int_value(value), 0, k_max_rating);
     }
     record["selected_skills"] = skills;

@@ -301,7 +301,8 @@ private:
   static void skills(json& record, int level, const Mod& mod) {
     json selected = object_member(record, "selected_skills");
     json lores = json::object();
-    for (const auto& [slug, name] : object_member(record, "lores").items()) {
+    const nlohmann::json lores_entries = object_member(record, "lores");
+    for (const auto& [slug, name] : lores_entries.items()) {
       if (name.is_string()) lores[slug] = name;
     }
     record["lores"] = lores;
@@ -355,7 +356,8 @@ private:
     json total = json::object();
     for (const char* impact : k_impacts) {
       clean[impact] = json::object();
-      for (const auto& [type, value] : object_member(own, impact).items()) {
+      const nlohmann::json impact_entries = object_member(own, impact);
+      for (const auto& [type, value] : impact_entries.items()) {
         int amount = std::max(0, int_value(value, 1));
         clean[impact][type] = amount;
         if (std::string_view(impact) == "immune") {
