@@ -230,10 +230,10 @@ describe('characters list', () => {
     expect(writeText).toHaveBeenCalledWith('https://tomes.example/characters/3.json');
   });
 
-  it('lets an administrator find a character by id and appends it', async () => {
+  it("lets an administrator find a character by id and appends it, named from its system's tables", async () => {
     const fake = service((url) =>
       url.pathname === '/frontend/characters/..%2Fusers.json'
-        ? jsonResponse({ character: { id: 99, provider: 'cosmere', name: 'Kal', level: 2 } })
+        ? jsonResponse({ character: { id: 99, provider: 'fallout', name: 'Kal', level: 2, origin: 'ghoul' } })
         : jsonResponse({ errors_list: ['unexpected'] }, 422),
     );
     open({ isAdmin: true });
@@ -241,6 +241,7 @@ describe('characters list', () => {
     fireEvent.input(screen.getByPlaceholderText('Character id'), { target: { value: '../users' } });
     fireEvent.click(screen.getByRole('button', { name: 'Find' }));
     expect(await screen.findByText('Kal')).toBeTruthy();
+    expect(within(item('Kal')).getByText('Level 2 | Ghoul')).toBeTruthy();
     expect(screen.getAllByRole('listitem').at(-1)?.textContent).toContain('Kal');
     expect(fake.requests.at(-1)?.url).toContain('/frontend/characters/..%2Fusers.json');
   });

@@ -1,13 +1,16 @@
 import { describe, expect, it } from 'vitest';
-import { dnd2024Reference } from '../systems/dnd/reference';
 import { extendTable } from '../systems/homebrew';
 import type { CharacterRecord } from './character';
 import { type SummaryContext, summaryLines } from './summary';
+import { loadTables, missingTables, type SummaryTables } from './summaryTables';
 
-const context = (locale = 'en', extra = {}): SummaryContext => ({
+const allTables = await loadTables(['dnd5', 'dnd2024', 'pathfinder2', 'dc20', 'fallout']);
+
+const context = (locale = 'en', extra = {}, tables: SummaryTables = allTables): SummaryContext => ({
   locale,
   levelWord: locale === 'ru' ? 'Уровень' : 'Level',
-  dnd2024Species: extendTable(dnd2024Reference.species, extra),
+  dnd2024Species: extendTable(tables.dnd2024?.species ?? {}, extra),
+  tables,
 });
 
 const character = (provider: string, members: Record<string, unknown>): CharacterRecord => ({
@@ -108,5 +111,34 @@ describe('summary lines of a list item', () => {
       first: 'Level 3',
       second: '',
     });
+  });
+
+  it("shows keys as they are while their system's tables are not loaded", () => {
+    const withoutDnd = context('en', {}, { fallout: allTables.fallout });
+    expect(
+      summaryLines(
+        character('dnd5', { race: 'dwarf', subrace: 'hill_dwarf', classes: { cleric: 3 } }),
+        withoutDnd,
+      ),
+    ).toEqual({ first: 'Level 3 | hill_dwarf', second: 'cleric' });
+    expect(summaryLines(character('fallout', { origin: 'ghoul' }), withoutDnd).first).toBe('Level 3 | Ghoul');
+  });
+});
+
+describe('tables a list needs', () => {
+  it('names each system with tables once, leaves out the loaded ones and those without tables', () => {
+    expect(
+      missingTables({ dnd5: allTables.dnd5 }, [
+        'dnd5',
+        'dnd2024',
+        'fate',
+        'dc20',
+        'dnd2024',
+        'daggerheart',
+        'cosmere',
+        'hasOwnProperty',
+        7,
+      ]),
+    ).toEqual(['dnd2024', 'dc20']);
   });
 });

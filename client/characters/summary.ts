@@ -1,11 +1,9 @@
 import type { ReferenceEntry } from '../i18n/localized';
-import { dc20Reference } from '../systems/dc20/reference';
-import { type Dnd2024Species, dnd5Reference, dnd2024Reference } from '../systems/dnd/reference';
+import type { Dnd2024Species } from '../systems/dnd/reference';
 import type { HomebrewEntry } from '../systems/homebrew';
-import { falloutReference } from '../systems/other/fallout/reference';
-import { pathfinder2Reference } from '../systems/pathfinder2/reference';
 import { type ReferenceTable, referenceName } from '../systems/reference';
 import type { CharacterRecord } from './character';
+import type { SummaryTables } from './summaryTables';
 
 export interface SummaryLines {
   /** Empty for the systems that show no level. */
@@ -19,6 +17,8 @@ export interface SummaryContext {
   readonly levelWord: string;
   /** D&D 2024 species with the user's homebrew species laid over them. */
   readonly dnd2024Species: ReferenceTable<Dnd2024Species | HomebrewEntry<Dnd2024Species>>;
+  /** The systems' tables loaded so far; a key of a system not among them shows as it is. */
+  readonly tables: SummaryTables;
 }
 
 const separator = ' * ';
@@ -33,7 +33,7 @@ function nameOf(table: ReferenceTable | undefined, key: string, locale: string):
 
 /** A child's name (subrace, legacy) when the character has one that names something, else the parent's. */
 function originName<Entry extends ReferenceEntry>(
-  table: ReferenceTable<Entry>,
+  table: ReferenceTable<Entry> | undefined,
   childrenOf: (entry: Entry) => ReferenceTable | undefined,
   parentKey: unknown,
   childKey: unknown,
@@ -43,7 +43,7 @@ function originName<Entry extends ReferenceEntry>(
   const child = text(childKey);
   if (parent === undefined) return undefined;
   if (child !== undefined) {
-    const entry = Object.hasOwn(table, parent) ? table[parent] : undefined;
+    const entry = table && Object.hasOwn(table, parent) ? table[parent] : undefined;
     const children = entry ? childrenOf(entry) : undefined;
     const name = referenceName(children, child, locale);
     if (name) return name;
@@ -52,7 +52,7 @@ function originName<Entry extends ReferenceEntry>(
   return nameOf(table, parent, locale);
 }
 
-function classNames(table: ReferenceTable, classes: unknown, locale: string): string {
+function classNames(table: ReferenceTable | undefined, classes: unknown, locale: string): string {
   if (typeof classes !== 'object' || classes === null || Array.isArray(classes)) return '';
   return Object.keys(classes)
     .map((key) => nameOf(table, key, locale))
@@ -74,7 +74,7 @@ function firstLine(context: SummaryContext, level: unknown, origin: string | und
 
 /** The two lines under a character's name in the list. */
 export function summaryLines(character: CharacterRecord, context: SummaryContext): SummaryLines {
-  const { locale } = context;
+  const { locale, tables } = context;
   const line = (origin?: string, second = '') => ({
     first: firstLine(context, character.level, origin),
     second,
@@ -82,8 +82,8 @@ export function summaryLines(character: CharacterRecord, context: SummaryContext
   switch (character.provider) {
     case 'dnd5':
       return line(
-        originName(dnd5Reference.races, (race) => race.subraces, character.race, character.subrace, locale),
-        classNames(dnd5Reference.classes, character.classes, locale),
+        originName(tables.dnd5?.races, (race) => race.subraces, character.race, character.subrace, locale),
+        classNames(tables.dnd5?.classes, character.classes, locale),
       );
     case 'dnd2024':
       return line(
@@ -94,18 +94,18 @@ export function summaryLines(character: CharacterRecord, context: SummaryContext
           character.legacy,
           locale,
         ),
-        classNames(dnd2024Reference.classes, character.classes, locale),
+        classNames(tables.dnd2024?.classes, character.classes, locale),
       );
     case 'pathfinder2':
       return line(
         originName(
-          pathfinder2Reference.races,
+          tables.pathfinder2?.races,
           (race) => race.subraces,
           character.race,
           character.subrace,
           locale,
         ),
-        classNames(pathfinder2Reference.classes, character.classes, locale),
+        classNames(tables.pathfinder2?.classes, character.classes, locale),
       );
     case 'daggerheart': {
       const names = (character.names ?? {}) as Record<string, unknown>;
@@ -113,7 +113,7 @@ export function summaryLines(character: CharacterRecord, context: SummaryContext
     }
     case 'fallout': {
       const origin = text(character.origin);
-      return line(origin && nameOf(falloutReference.origins, origin, locale));
+      return line(origin && nameOf(tables.fallout?.origins, origin, locale));
     }
     case 'cosmere':
       return line();
@@ -123,8 +123,8 @@ export function summaryLines(character: CharacterRecord, context: SummaryContext
         : [];
       const mainClass = text(character.main_class);
       return line(
-        ancestries.map((key) => nameOf(dc20Reference.ancestries, key, locale)).join(separator),
-        mainClass ? nameOf(dc20Reference.classes, mainClass, locale) : '',
+        ancestries.map((key) => nameOf(tables.dc20?.ancestries, key, locale)).join(separator),
+        mainClass ? nameOf(tables.dc20?.classes, mainClass, locale) : '',
       );
     }
     default:
