@@ -6,6 +6,8 @@
 #include "api/context.h"
 #include "api/routes.h"
 #include "bot/roll_broadcaster.h"
+#include "cable/cable_server.h"
+#include "cable/roll_relay.h"
 #include "crypto/passwords.h"
 #include "http/access_log.h"
 #include "http/dispatcher.h"
@@ -40,6 +42,7 @@ struct Service::Parts {
         faults(config.fault_injection),
         dispatcher(router, std::move(static_files)),
         server(server_options(config), [this](http::Request& request) { return dispatcher.handle(request); }) {
+    server.set_upgrade_handler("/cable", cable);
     api::register_routes(router, api);
     api::register_bot_routes(router, api, rolls);
     api::register_public_routes(public_routes, api);
@@ -55,6 +58,8 @@ struct Service::Parts {
   store::ConnectionPool pool;
   api::Context api;
   bot::RollBroadcaster rolls;
+  cable::CableServer cable{pool};
+  cable::RollRelay roll_relay{rolls, pool, cable};
   http::Router router;
   http::Router public_routes;
   http::FaultInjector faults;
@@ -97,7 +102,12 @@ Service::~Service() { stop(); }
 
 Result<std::uint16_t, std::string> Service::start() { return m_parts->server.start(); }
 
-void Service::stop() { m_parts->server.stop(); }
+void Service::stop() {
+  // WebSocket clients first: told to come back later, then closed, so the
+  // server's drain does not wait on them.
+  m_parts->cable.stop();
+  m_parts->server.stop();
+}
 
 store::ConnectionPool& Service::store() { return m_parts->pool; }
 

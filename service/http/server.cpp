@@ -87,6 +87,11 @@ Server::Server(ServerOptions options, RequestHandler handler)
 
 Server::~Server() { stop(); }
 
+void Server::set_upgrade_handler(std::string path, UpgradeHandler& handler) {
+  m_impl->context->upgrade_path = std::move(path);
+  m_impl->context->upgrade = &handler;
+}
+
 Result<std::uint16_t, std::string> Server::start() {
   using R = Result<std::uint16_t, std::string>;
   Impl& impl = *m_impl;

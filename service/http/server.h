@@ -12,6 +12,8 @@
 
 namespace tomewright::http {
 
+class UpgradeHandler;
+
 struct ServerLimits {
   std::size_t header_bytes = 16 * 1024;
   std::size_t body_bytes = 1024 * 1024;
@@ -46,6 +48,10 @@ public:
   ~Server();
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
+
+  // WebSocket upgrade requests for exactly `path` go to `handler` instead of
+  // the request handler. Call before start(); the handler must outlive the server.
+  void set_upgrade_handler(std::string path, UpgradeHandler& handler);
 
   // Binds, listens and starts the threads; the bound port, or why not.
   Result<std::uint16_t, std::string> start();

@@ -5,6 +5,7 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 
 #include <array>
 #include <optional>
@@ -56,7 +57,7 @@ Request partial_request(const bhttp::request<bhttp::string_body>& message) {
 class Session : public SessionHandle, public std::enable_shared_from_this<Session> {
 public:
   Session(asio::ip::tcp::socket socket, std::shared_ptr<SessionContext> context)
-      : m_stream(std::move(socket)), m_context(std::move(context)) {
+      : m_stream(std::move(socket)), m_executor(m_stream.get_executor()), m_context(std::move(context)) {
     ++m_context->active;
   }
 
@@ -78,7 +79,8 @@ public:
   }
 
   void stop_if_idle() override {
-    asio::post(m_stream.get_executor(), [self = shared_from_this()] {
+    // The stored executor: after a hand-over the stream is gone (and is not reading).
+    asio::post(m_executor, [self = shared_from_this()] {
       if (self->m_reading) self->close();
     });
   }
@@ -133,6 +135,10 @@ private:
     if (ec) return close();  // timeout, reset, aborted by stop
 
     auto message = m_parser->release();
+    if (m_context->upgrade && boost::beast::websocket::is_upgrade(message) &&
+        split_target(message.target()).path == m_context->upgrade_path) {
+      return hand_over(std::move(message));
+    }
     m_keep_alive = message.keep_alive();
     m_head = message.method() == bhttp::verb::head;
     auto request = std::make_shared<Request>(to_request(message));
@@ -159,6 +165,14 @@ private:
         self->write(std::move(response), !self->m_keep_alive);
       });
     });
+  }
+
+  // The connection leaves this session (which then ends) for the upgrade handler.
+  void hand_over(bhttp::request<bhttp::string_body> message) {
+    m_stream.expires_never();
+    auto upgrade = std::make_shared<Upgrade>(
+        Upgrade{std::move(m_stream), std::move(message), m_context->workers.get_executor()});
+    asio::post(m_context->workers, [handler = m_context->upgrade, upgrade] { handler->take(std::move(*upgrade)); });
   }
 
   void reply_and_close(unsigned status, i18n::Message message) {
@@ -217,6 +231,7 @@ private:
   }
 
   beast::tcp_stream m_stream;
+  beast::tcp_stream::executor_type m_executor;
   beast::flat_buffer m_buffer;
   std::optional<bhttp::request_parser<bhttp::string_body>> m_parser;
   bhttp::response<bhttp::string_body> m_response;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "http/server.h"
+#include "http/upgrade.h"
 
 namespace tomewright::http {
 
@@ -31,6 +32,9 @@ struct SessionContext {
   boost::asio::thread_pool& workers;
   ServerLimits limits;
   std::atomic<bool> stopping{false};
+  // Set before the server starts, read-only afterwards.
+  std::string upgrade_path;
+  UpgradeHandler* upgrade = nullptr;
   std::atomic<std::size_t> active{0};
 
   std::mutex mutex;
