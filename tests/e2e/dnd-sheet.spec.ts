@@ -174,3 +174,67 @@ test('a level up adds a second class with subclasses for both', async ({ page, r
   const record = await fetchRecord(request, token, character.id);
   expect(record.classes).toEqual({ wizard: 3, fighter: 1 });
 });
+
+test('dnd5: a learned skill and a saving throw send their bot commands with the bonuses shown', async ({
+  page,
+  request,
+}) => {
+  await page.setViewportSize(wide);
+  const { token } = await signedIn(page, request);
+  const character = await createCharacter(request, token, 'dnd5', {
+    name: 'Tamsin',
+    race: 'human',
+    main_class: 'fighter',
+    alignment: 'neutral',
+    skip_guide: true,
+  });
+  // A full update, so the service derives the modifiers from these scores.
+  const scores = await request.patch(
+    `/frontend/dnd5/characters/${character.id}.json?platform=web&version=0.4.36`,
+    {
+      headers: { Authorization: `Bearer ${token}` },
+      data: {
+        character: { abilities: { str: 16, dex: 14, con: 12, int: 10, wis: 10, cha: 8 } },
+        only_head: false,
+      },
+    },
+  );
+  expect(scores.ok()).toBe(true);
+  const sent = recordBotRequests(page);
+  await openSheet(page, 'Tamsin');
+
+  // A dnd5 skill is learned with a tick; the list of ticked slugs goes to the service.
+  const skills = left(page).locator('.dnd-skills');
+  await skills.getByRole('button', { name: 'Edit' }).click();
+  await skills.getByRole('checkbox', { name: 'Stealth' }).click({ force: true });
+  const update = page.waitForRequest((r) => r.method() === 'PATCH');
+  await skills.getByRole('button', { name: 'Save' }).click();
+  expect((await update).postDataJSON()).toEqual({
+    character: { selected_skills: ['stealth'] },
+    only_head: false,
+  });
+  const record = await fetchRecord(request, token, character.id);
+  const stealth = (record.skills as { slug: string; modifier: number }[]).find(
+    (skill) => skill.slug === 'stealth',
+  );
+  const save = (record.save_dc as Record<string, number>).str ?? 0;
+  // Proficiency on top of the Dexterity modifier; both bonuses non-zero, so the commands must carry them.
+  expect(stealth?.modifier).toBe(
+    (record.modifiers as Record<string, number>).dex + Number(record.proficiency_bonus),
+  );
+  expect(save).toBeGreaterThan(0);
+
+  await skills.getByRole('button', { name: `Skill, Stealth +${stealth?.modifier}` }).click();
+  await expect(dicePanel(page).getByText('Skill, Stealth')).toBeVisible();
+  await dicePanel(page).getByRole('button', { name: 'Roll', exact: true }).click();
+  await expect.poll(() => sent.length).toBe(1);
+  expect(sent[0]).toEqual([`/check skill "stealth" --bonus ${stealth?.modifier}`]);
+
+  await left(page)
+    .getByRole('button', { name: `Saving Throw, Strength +${save}` })
+    .click();
+  await expect(dicePanel(page).getByText('Saving Throw, Strength')).toBeVisible();
+  await dicePanel(page).getByRole('button', { name: 'Roll', exact: true }).click();
+  await expect.poll(() => sent.length).toBe(2);
+  expect(sent[1]).toEqual([`/check save str --bonus ${save}`]);
+});
