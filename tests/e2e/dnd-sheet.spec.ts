@@ -219,9 +219,9 @@ test('dnd5: a learned skill and a saving throw send their bot commands with the 
   );
   const save = (record.save_dc as Record<string, number>).str ?? 0;
   // Proficiency on top of the Dexterity modifier; both bonuses non-zero, so the commands must carry them.
-  expect(stealth?.modifier).toBe(
-    (record.modifiers as Record<string, number>).dex + Number(record.proficiency_bonus),
-  );
+  const dex = (record.modifiers as { dex: number }).dex;
+  expect(dex).toBeGreaterThan(0);
+  expect(stealth?.modifier).toBe(dex + Number(record.proficiency_bonus));
   expect(save).toBeGreaterThan(0);
 
   await skills.getByRole('button', { name: `Skill, Stealth +${stealth?.modifier}` }).click();

@@ -8,8 +8,10 @@ import {
   test,
 } from './sheet-support';
 
+// The sheet's own strip heads its pane; blocks inside a tab (the features panel) bring strips of their own.
+const sheetStrip = '.sheet-pane > #character-navigation';
 const strip = (scope: import('@playwright/test').Locator | import('@playwright/test').Page) =>
-  scope.locator('#character-navigation').getByRole('tab');
+  scope.locator(sheetStrip).getByRole('tab');
 
 const systems = [
   {
@@ -135,12 +137,12 @@ test('the layout shows tabs alone at 1151 pixels, one pane with arrows at 1152 a
 
   await page.setViewportSize({ width: 1152, height: 900 });
   await expect(layout.locator('.sheet-pane')).toHaveCount(1);
-  await expect(layout.locator('#character-navigation')).toHaveCount(0);
+  await expect(layout.locator(sheetStrip)).toHaveCount(0);
   await layout.getByRole('button', { name: 'Show the other tabs' }).click();
   await expect(strip(layout).first()).toHaveText('Combat');
   await expect(layout.getByRole('tab', { name: 'Combat' })).toHaveAttribute('aria-selected', 'true');
   await layout.getByRole('button', { name: 'Back to the main tab' }).click();
-  await expect(layout.locator('#character-navigation')).toHaveCount(0);
+  await expect(layout.locator(sheetStrip)).toHaveCount(0);
 
   await page.setViewportSize({ width: 1408, height: 900 });
   await expect(layout.locator('.sheet-pane')).toHaveCount(2);
