@@ -102,6 +102,7 @@ test('dnd2024: feats are chosen while available, then as additional ones, counte
 
   // None left: the choice becomes an additional feat, and a feat taken once is offered no more.
   await feats.getByRole('button', { name: /Select additional feat \(if you need\)/ }).click();
+  await expect(page.getByRole('option', { name: 'Magic Initiate (Origin)' })).toBeVisible();
   await expect(page.getByRole('option', { name: 'Alert (Origin)' })).toHaveCount(0);
   await feats.getByRole('button', { name: /Select additional feat/ }).click();
   expect(await choose('Select additional feat', 'Magic Initiate (Origin)')).toEqual({
