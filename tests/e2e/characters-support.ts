@@ -1,3 +1,7 @@
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
 import type { APIRequestContext, Page, Route } from '@playwright/test';
 import { createUser, withStoredSettings } from './users';
 
@@ -96,4 +100,22 @@ export async function choose(page: Page, label: string | RegExp, option: string)
   const name = typeof label === 'string' ? new RegExp(`^${label}`) : label;
   await page.getByRole('button', { name }).click();
   await page.getByRole('option', { name: option, exact: true }).click();
+}
+
+/**
+ * Files homebrew under a user through the service's own one-shot loader (there is no API that
+ * writes homebrew); the running service reads it from the same data directory on the next request.
+ */
+export function loadHomebrew(dataDir: string, username: string, homebrew: unknown) {
+  const binary =
+    process.env.TOMEWRIGHT_E2E_SERVICE_BINARY ??
+    join(resolve(import.meta.dirname, '../..'), 'build/service/tomewright-service');
+  const folder = mkdtempSync(join(tmpdir(), 'tomewright-homebrew-'));
+  try {
+    const file = join(folder, 'homebrew.json');
+    writeFileSync(file, JSON.stringify({ username, homebrew }));
+    execFileSync(binary, ['--data', dataDir, '--load-homebrew', file], { stdio: 'pipe' });
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 }
