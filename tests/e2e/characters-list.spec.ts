@@ -1,3 +1,5 @@
+import { readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
 import AxeBuilder from '@axe-core/playwright';
 import { everySystem, serveList, signIn } from './characters-support';
 import { expect, test } from './fixtures';
@@ -61,6 +63,35 @@ test.describe('characters list', () => {
     await serveList(page, [everySystem[3]]);
     await page.goto('/');
     await expect(page.getByRole('tab')).toHaveText(['All', 'Daggerheart']);
+  });
+
+  test('fetches the reference tables of the listed systems only', async ({ page, request }) => {
+    // The build's manifest names the chunk each system's tables went into.
+    const webRoot =
+      process.env.TOMEWRIGHT_E2E_WEB_ROOT ?? join(resolve(import.meta.dirname, '../..'), 'dist');
+    const manifest = JSON.parse(readFileSync(join(webRoot, '.vite/manifest.json'), 'utf8')) as Record<
+      string,
+      { file: string }
+    >;
+    const chunk = (source: string) => {
+      const entry = manifest[source];
+      if (!entry) throw new Error(`the build has no chunk of its own for ${source}`);
+      return `/${entry.file}`;
+    };
+    const fetched: string[] = [];
+    page.on('request', (sent) => fetched.push(new URL(sent.url()).pathname));
+    await signIn(page, request);
+    await serveList(page, [everySystem[5], everySystem[7]]);
+    await page.goto('/');
+    await expect(item(page, 'Nate').locator('.character-line')).toHaveText(['Level 5 | Ghoul', '']);
+    expect(fetched).toContain(chunk('systems/other/fallout/reference.ts'));
+    for (const source of [
+      'systems/dnd/reference.ts',
+      'systems/pathfinder2/reference.ts',
+      'systems/dc20/reference.ts',
+    ]) {
+      expect(fetched).not.toContain(chunk(source));
+    }
   });
 
   test('deleting the character whose page is open closes that page', async ({ page, request }) => {
