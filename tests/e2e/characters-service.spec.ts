@@ -117,6 +117,10 @@ function recordFailureReports(page: Page) {
   return reports;
 }
 
+/** What a block's error boundary shows in its place. */
+const renderingError =
+  'An error occurred while rendering data, an error report has been sent to the developer!';
+
 /** The list's top item is the new character with these summary lines, and its sheet opens. */
 async function expectOnTopAndOpening(page: Page, name: string, lines: [string, string]) {
   const top = page.locator('.character-item').first();
@@ -134,9 +138,6 @@ async function expectOnTopAndOpening(page: Page, name: string, lines: [string, s
   await expect(page.locator('.sheet-host .sheet-tab').first()).toBeVisible();
   await expect(page.getByText(renderingError)).toHaveCount(0);
 }
-
-const renderingError =
-  'An error occurred while rendering data, an error report has been sent to the developer!';
 
 test("every system's form creates a character on the service that is listed with its summary and opens", async ({
   page,
