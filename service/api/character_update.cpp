@@ -1,7 +1,7 @@
 // PATCH /frontend/{provider}/characters/{id}.json, as JSON or as a multipart
-// form. A head-only update stores the sent members as they are (a shallow
-// merge); a full one also lets the system recompute its derived values and
-// answers with the whole record.
+// form. Both kinds store the sent members as they are (a shallow merge) and let
+// the system recompute its derived values; a full update answers with the
+// whole record, a head-only one with nothing.
 #include <nlohmann/json.hpp>
 
 #include "api/authentication.h"
@@ -169,10 +169,10 @@ http::Response update_character(Context& context, http::Request& request) {
   } else if (update->avatar_url && !update->avatar_url->empty()) {
     record["avatar"] = *update->avatar_url;
   }
-  if (!update->only_head) {
-    attach_sheet_inputs(*db, row->id, record);
-    if (system) system->recompute(record);
-  }
+  // Head-only saves recompute too: the client reloads the record after some
+  // of them (class levels) and must find the derived values that follow.
+  attach_sheet_inputs(*db, row->id, record);
+  if (system) system->recompute(record);
 
   row->record = record.dump(-1, ' ', false, json::error_handler_t::replace);
   if (row->record.size() > k_max_record_bytes) return refuse(422, Message::character_too_large, request);

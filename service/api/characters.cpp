@@ -9,6 +9,7 @@
 #include "api/homebrew_document.h"
 #include "api/character_view.h"
 #include "api/json_body.h"
+#include "api/sheet_inputs.h"
 #include "api/routes.h"
 #include "crypto/record_ids.h"
 #include "http/reply.h"
@@ -119,11 +120,15 @@ http::Response store_new_character(Context& context, const http::Request& reques
   row.id = crypto::generate_record_id();
   row.user_id = user.id;
   row.provider = std::string(system.provider());
-  row.record = record.dump(-1, ' ', false, json::error_handler_t::replace);
+  auto db = context.store.acquire();
+  // A new character has no items or bonuses yet, but its record carries the
+  // same members from the start as after any later update.
+  json complete = record;
+  attach_sheet_inputs(*db, row.id, complete);
+  row.record = complete.dump(-1, ' ', false, json::error_handler_t::replace);
   if (row.record.size() > k_max_record_bytes) {
     return http::errors_reply(422, Message::character_too_large, request.locale);
   }
-  auto db = context.store.acquire();
   store::insert_character(*db, row);
   return http::json_reply(201, {{"character", character_json(row, request)}});
 }

@@ -22,7 +22,7 @@ void register_user_routes(http::Router& router, Context& context);
 void register_telegram_routes(http::Router& router, Context& context);
 void register_feedback_routes(http::Router& router, Context& context);
 void register_bot_page_routes(http::Router& router, Context& context);
-void register_dnd_routes(http::Router& router, Context& context);
 void register_campaign_routes(http::Router& router, Context& context);
+void register_dnd_routes(http::Router& router, Context& context);
 
 }  // namespace tomewright::api

@@ -1,5 +1,7 @@
 #include "api/sheet_inputs.h"
 
+#include "catalogues/item_catalogue.h"
+#include "i18n/locale.h"
 #include "store/bonuses.h"
 #include "store/characters.h"
 #include "store/custom_resources.h"
@@ -14,6 +16,19 @@ using nlohmann::json;
 json parsed(const std::string& text, json fallback) {
   json value = json::parse(text, nullptr, false);
   return value.is_discarded() || value.type() != fallback.type() ? fallback : value;
+}
+
+// Catalogue items keep their name as Localized text (JSON), user items as
+// plain text; attacks and other derived lists show it in the record's language.
+std::string shown_name(const std::string& stored, const json& record) {
+  if (stored.empty() || stored.front() != '{') return stored;
+  json name = json::parse(stored, nullptr, false);
+  if (!name.is_object()) return stored;
+  auto locale = i18n::Locale::en;
+  if (auto it = record.find("locale"); it != record.end() && it->is_string()) {
+    locale = i18n::parse_locale_code(it->get_ref<const std::string&>()).value_or(i18n::Locale::en);
+  }
+  return catalogues::localized_text(name, locale);
 }
 
 double count_in(const json& states, const char* state) {
@@ -43,13 +58,13 @@ void attach_sheet_inputs(store::Database& db, std::string_view character_id, jso
     double carried = all_counts(states) - count_in(states, "storage");
     if (auto w = data.find("weight"); w != data.end() && w->is_number()) weight += carried * w->get<double>();
     if (count_in(states, "hands") > 0 || count_in(states, "equipment") > 0) {
-      in_use.push_back({{"id", item.id}, {"item_id", item.item_id}, {"name", item.name}, {"kind", item.kind},
+      in_use.push_back({{"id", item.id}, {"item_id", item.item_id}, {"name", shown_name(item.name, record)}, {"kind", item.kind},
                         {"info", info}, {"data", data}, {"states", states}});
       // An item upgraded with a bonus applies it while in use.
       if (auto b = info.find("bonus"); b != info.end() && b->is_object()) {
         json bonus = *b;
         bonus["id"] = "item-" + std::to_string(item.id);
-        if (!bonus.contains("comment")) bonus["comment"] = item.name;
+        if (!bonus.contains("comment")) bonus["comment"] = shown_name(item.name, record);
         bonuses.push_back(std::move(bonus));
       }
     }

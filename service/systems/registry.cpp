@@ -20,7 +20,6 @@ constexpr std::array<std::string_view, 9> k_providers{"dnd5", "dnd2024", "pathfi
 
 // Built once, before any thread asks (function-local static), and never changed.
 const std::array<std::unique_ptr<GameSystem>, 9>& registry() {
-  using T = GenericSystem::Traits;
   static const std::array<std::unique_ptr<GameSystem>, 9> systems{
       dnd::make_dnd5_system(),
       dnd::make_dnd2024_system(),

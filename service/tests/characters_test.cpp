@@ -76,29 +76,31 @@ TEST_F(CharactersTest, ListCarriesEachSystemsSummaryMembers) {
 
 TEST_F(CharactersTest, HeadOnlyUpdateStoresAsSentFullUpdateRecomputesAndReplies) {
   std::string token = token_for("alice");
-  json created = create_character(m_port, token, "dnd5", {{"name", "Mira"}, {"abilities", {{"str", 10}, {"dex", 14}}}});
+  json created = create_character(m_port, token, "dnd5", {{"name", "Mira"}, {"main_class", "fighter"}});
   ASSERT_TRUE(created.is_object());
   std::string path = "/frontend/dnd5/characters/" + created["id"].get<std::string>() + ".json";
-  EXPECT_EQ(created["modifiers"], json({{"str", 0}, {"dex", 2}}));
+  EXPECT_EQ(created["modifiers"]["dex"], 0);
 
-  // Head-only: stored exactly as sent, nothing recomputed, nested objects replaced whole.
+  // Head-only: stored as sent and the derived values follow, but the reply is empty.
   HttpReply head = call_as(m_port, token, "PATCH", path,
-                           json{{"character", {{"abilities", {{"str", 18}}}, {"hp", 7}}}, {"only_head", true}}.dump());
+                           json{{"character", {{"abilities", {{"str", 18}, {"dex", 14}}}, {"hp", 7}}}, {"only_head", true}}.dump());
   ASSERT_EQ(head.status, 200u) << head.body;
   EXPECT_FALSE(head.json().contains("character"));
   json stored = call_as(m_port, token, "GET", "/frontend/characters/" + created["id"].get<std::string>() + ".json")
                     .json()["character"];
-  EXPECT_EQ(stored["abilities"], json({{"str", 18}}));
+  EXPECT_EQ(stored["abilities"]["str"], 18);
   EXPECT_EQ(stored["hp"], 7);
-  EXPECT_EQ(stored["modifiers"], json({{"str", 0}, {"dex", 2}}));
+  EXPECT_EQ(stored["modifiers"]["str"], 4);
+  EXPECT_EQ(stored["modifiers"]["dex"], 2);
   EXPECT_EQ(stored["name"], "Mira");
 
   // Full: the reply is the whole recomputed record, other members kept.
   HttpReply full = call_as(m_port, token, "PATCH", path,
-                           json{{"character", {{"abilities", {{"str", 18}, {"dex", 7}}}, {"classes", {{"wizard", 5}}}}}}.dump());
+                           json{{"character", {{"abilities", {{"str", 18}, {"dex", 7}}}, {"classes", {{"fighter", 5}}}}}}.dump());
   ASSERT_EQ(full.status, 200u) << full.body;
   json character = full.json()["character"];
-  EXPECT_EQ(character["modifiers"], json({{"str", 4}, {"dex", -2}}));
+  EXPECT_EQ(character["modifiers"]["str"], 4);
+  EXPECT_EQ(character["modifiers"]["dex"], -2);
   EXPECT_EQ(character["level"], 5);
   EXPECT_EQ(character["proficiency_bonus"], 3);
   EXPECT_EQ(character["hp"], 7);

@@ -170,7 +170,6 @@ test('dnd5: a level up saved on the leveling tab reaches the numbers the service
   page,
   request,
 }) => {
-  test.fail(true, 'the service recomputes a character on full updates only, and the level up is head-only');
   await page.setViewportSize(wide);
   const { token } = await signedIn(page, request);
   await createCharacter(request, token, 'dnd5', {

@@ -7,7 +7,8 @@ import { test as base } from '@playwright/test';
 
 const root = resolve(import.meta.dirname, '../..');
 // Builds kept elsewhere can be tested while build/ and dist/ are being rebuilt.
-const serviceBinary = process.env.TOMEWRIGHT_E2E_SERVICE_BINARY ?? join(root, 'build/service/tomewright-service');
+const serviceBinary =
+  process.env.TOMEWRIGHT_E2E_SERVICE_BINARY ?? join(root, 'build/service/tomewright-service');
 const webRoot = process.env.TOMEWRIGHT_E2E_WEB_ROOT ?? join(root, 'dist');
 
 export interface StandInService {
