@@ -63,7 +63,7 @@ TEST_F(CharactersTest, ListCarriesEachSystemsSummaryMembers) {
   EXPECT_TRUE(dnd2024["legacy"].is_null());
   EXPECT_EQ(dnd2024["classes"], json({{"fighter", 1}}));
   EXPECT_EQ(daggerheart["names"]["ancestry_name"], "Mixed");
-  EXPECT_TRUE(daggerheart["names"]["subclass_names"].contains("troubadour"));
+  EXPECT_EQ(daggerheart["names"]["subclass_names"], json({{"Troubadour", "bard"}}));
   EXPECT_EQ(dc20["ancestries"], json({"elf", "human"}));
   EXPECT_EQ(dc20["main_class"], "barbarian");
   EXPECT_EQ(fallout["origin"], "dweller");

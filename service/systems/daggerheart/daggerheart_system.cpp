@@ -338,7 +338,8 @@ private:
       std::string key = subclass.get<std::string>();
       std::string name = entry ? localized_name(reference_entry(*entry, "subclasses", key), locale) : std::string();
       if (name.empty()) name = string_member(homebrew, "subclass");
-      subclass_names[key] = name.empty() ? key : name;
+      // The list shows the keys of this object, so they are the shown names.
+      subclass_names[name.empty() ? key : name] = klass;
     }
     record["names"] = {{"ancestry_name", ancestry}, {"community_name", community}, {"subclass_names", subclass_names}};
   }
