@@ -1,5 +1,6 @@
 import type { Page } from '@playwright/test';
 import { sheetTab } from './blocks-support';
+import { itemRow, listItems, openEquipment, stateList } from './equipment-support';
 import { createCharacter, expect, openSheet, signedIn, test } from './sheet-support';
 
 // Every payload, should it ever run, writes its own mark into window.__xss.
@@ -89,6 +90,52 @@ test('bot answers that repeat a payload do not run it', async ({ page, request }
   }
   await expect(page.locator('.bot-entry')).toHaveCount(payloads.length * 2);
   await clickLinks(page);
+  await page.waitForTimeout(300);
+  expect(await fired(page)).toBeNull();
+});
+
+test('a homebrew item description and an item note with payloads stay inert', async ({ page, request }) => {
+  await trap(page);
+  await page.setViewportSize({ width: 1500, height: 1000 });
+  const { token } = await signedIn(page, request);
+  const hero = await createCharacter(request, token, 'dnd2024', { name: 'Inert', skip_guide: true });
+  await openEquipment(page, 'Inert');
+  const all = payloads.join('\n');
+
+  await page.getByRole('button', { name: 'Add homebrew item' }).click();
+  await page.getByLabel('Item name').fill('Cursed lantern');
+  await page.getByLabel('Item description').fill(all);
+  await page.getByRole('button', { name: 'Add', exact: true }).click();
+  const row = itemRow(stateList(page, 'In backpack'), 'Cursed lantern');
+  await expect(row).toBeVisible();
+
+  await row.getByRole('button', { name: 'Item actions' }).click();
+  await page.getByRole('menuitem', { name: 'Info' }).click();
+  const details = page.getByRole('dialog', { name: 'Cursed lantern' });
+  await expect(details.locator('.markup')).toContainText('open me');
+  await clickLinks(page);
+  await page.waitForTimeout(300);
+  expect(await fired(page)).toBeNull();
+  expect(await details.locator('.markup script, .markup iframe').count()).toBe(0);
+  await page.keyboard.press('Escape');
+  await expect(details).toHaveCount(0);
+
+  // A note is plain text: every payload shows as written.
+  await row.getByRole('button', { name: 'Item actions' }).click();
+  await page.getByRole('menuitem', { name: 'Edit' }).click();
+  const edit = page.getByRole('dialog', { name: 'Cursed lantern' });
+  await edit.getByLabel('Item note').fill(all);
+  await edit.getByRole('button', { name: 'Save' }).click();
+  await expect(edit).toHaveCount(0);
+  const note = row.locator('.equipment-item-note');
+  await expect(note).toHaveText(all);
+  expect((await listItems(request, token, hero)).find((item) => item.name === 'Cursed lantern')?.notes).toBe(
+    all,
+  );
+
+  await openEquipment(page, 'Inert');
+  await expect(note).toContainText('<script>window.__xss = "script"</script>');
+  await expect(note.locator('img, svg, script, iframe, a')).toHaveCount(0);
   await page.waitForTimeout(300);
   expect(await fired(page)).toBeNull();
 });
