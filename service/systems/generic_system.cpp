@@ -159,14 +159,24 @@ void GenericSystem::reset(json& record) const {
   if (const json* classes = member(record, "classes"); classes && classes->is_object() && !form.contains("main_class")) {
     if (!classes->empty()) form["main_class"] = classes->begin().key();
   }
+  // Head-only updates can leave anything in a record (an emptied name, a key
+  // the tables no longer know): fall back to fewer of its choices, and keep the
+  // record as it is only when not even a bare character can be made.
+  json renamed = form;
+  renamed["name"] = "?";
+  json bare = json::object();
+  bare["name"] = form.contains("name") ? form["name"] : json("?");
   json fresh;
-  try {
-    fresh = create(form, "en");
-  } catch (const std::invalid_argument&) {
-    // A record whose name was emptied by a head-only update still resets.
-    form["name"] = "?";
-    fresh = create(form, "en");
+  bool made = false;
+  for (const json& attempt : {form, renamed, bare, json{{"name", "?"}}}) {
+    try {
+      fresh = create(attempt, "en");
+      made = true;
+      break;
+    } catch (const std::invalid_argument&) {
+    }
   }
+  if (!made) return;
   for (const char* key : k_kept_on_reset) {
     if (const json* value = member(record, key)) fresh[key] = *value;
   }

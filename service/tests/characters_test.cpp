@@ -152,6 +152,22 @@ TEST_F(CharactersTest, ResetGoesBackToLevelOneKeepingEquipment) {
   EXPECT_TRUE(character["guide_step"].is_null());
 }
 
+// A head-only save can leave choices that no longer make a character (here a
+// subclass of another class); reset must still answer and keep the name.
+TEST_F(CharactersTest, ResetOfARecordWithChoicesItCannotRebuildStillAnswers) {
+  std::string token = token_for("alice");
+  json created = create_character(m_port, token, "daggerheart", {{"name", "Rook"}, {"main_class", "bard"}});
+  std::string id = created["id"];
+  ASSERT_EQ(call_as(m_port, token, "PATCH", "/frontend/daggerheart/characters/" + id + ".json",
+                    json{{"character", {{"subclass", "no-such-subclass"}}}, {"only_head", true}}.dump())
+                .status,
+            200u);
+  HttpReply reset = call_as(m_port, token, "POST", "/frontend/characters/" + id + "/reset.json");
+  ASSERT_EQ(reset.status, 200u) << reset.body;
+  EXPECT_EQ(reset.json()["character"]["name"], "Rook");
+  EXPECT_EQ(reset.json()["character"]["level"], 1);
+}
+
 TEST_F(CharactersTest, BadRequestsGetErrorsList) {
   std::string token = token_for("alice");
   json created = create_character(m_port, token, "dnd5", {{"name", "Ok"}});

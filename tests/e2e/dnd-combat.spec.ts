@@ -46,7 +46,8 @@ test('a short rest spends the chosen hit dice', async ({ page, request }) => {
     main_class: 'fighter',
     skip_guide: true,
   });
-  await patchCharacter(request, token, character, { hit_dice: { '10': 2 }, spent_hit_dice: {} });
+  // A second fighter level gives the second d10 hit die.
+  await patchCharacter(request, token, character, { classes: { fighter: 2 }, spent_hit_dice: {} });
   await openSheet(page, 'Bruenor');
   await page.locator('.sheet-right').getByRole('tab', { name: 'Rest' }).click();
   const rest = page.locator('.sheet-right .dnd-rest');

@@ -120,7 +120,8 @@ test('hit dice are spent and restored on the proficiency block', async ({ page, 
     main_class: 'fighter',
     skip_guide: true,
   });
-  await patchCharacter(request, token, character, { hit_dice: { '10': 2 }, spent_hit_dice: {} });
+  // A second fighter level gives the second d10 hit die.
+  await patchCharacter(request, token, character, { classes: { fighter: 2 }, spent_hit_dice: {} });
   await openSheet(page, 'Bruenor');
   const block = left(page).locator('.dnd-proficiency');
   await expect(block.getByText('D10 2/2')).toBeVisible();
