@@ -149,7 +149,10 @@ describe('signing in from the window', { timeout: 240000 }, () => {
 
     session = await startShell();
     await page.waitForText(session, 'Server region');
-    assert.equal(await page.selectedRegion(session), 'RU region');
+    // The stored region arrives through the bridge after the form is drawn.
+    await waitFor(async () => (await page.selectedRegion(session)) === 'RU region', {
+      what: 'the remembered region',
+    });
     await waitFor(async () => (await page.value(session, 'Username')) === 'ru-player', {
       what: 'the remembered user name',
     });
