@@ -192,7 +192,8 @@ public:
       return std::nullopt;
     }
     if (kind == CheckKind::attribute) {
-      const json* value = find_member(object_member(record, "modified_abilities"), key);
+      const json value_holder = object_member(record, "modified_abilities");  // a copy: keep it alive
+      const json* value = find_member(value_holder, key);
       if (value && value->is_number()) return int_value(*value);
       return std::nullopt;
     }

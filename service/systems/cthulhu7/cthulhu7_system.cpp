@@ -202,7 +202,8 @@ public:
   std::optional<int> modifier(const json& record, CheckKind kind, std::string_view key) const override {
     if (kind == CheckKind::attribute) {
       if (key == "sanity" || key == "luck") return int_member(record, key);
-      const json* value = find_member(object_member(record, "abilities"), key);
+      const json value_holder = object_member(record, "abilities");  // a copy: keep it alive
+      const json* value = find_member(value_holder, key);
       if (value && value->is_number()) return int_value(*value);
       return std::nullopt;
     }

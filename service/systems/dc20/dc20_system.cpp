@@ -253,7 +253,8 @@ public:
       return std::nullopt;
     };
     auto in_map = [&](const char* holder) -> std::optional<int> {
-      const json* value = find_member(object_member(record, holder), key);
+      const json value_holder = object_member(record, holder);  // a copy: keep it alive
+      const json* value = find_member(value_holder, key);
       if (value && value->is_number()) return int_value(*value);
       return std::nullopt;
     };
@@ -269,7 +270,8 @@ public:
         return GenericSystem::modifier(record, kind, key);
       case CheckKind::spell_attack: return int_member(record, "attack");
       case CheckKind::language: {
-        const json* level = find_member(object_member(record, "language_levels"), key);
+        const json level_holder = object_member(record, "language_levels");  // a copy: keep it alive
+        const json* level = find_member(level_holder, key);
         if (level && level->is_number()) return int_value(*level) * 2;
         return std::nullopt;
       }

@@ -1,6 +1,7 @@
 #include "systems/pathfinder2/pathfinder2_system.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 #include "systems/form_refusal.h"
@@ -241,7 +242,8 @@ public:
 
   std::optional<int> modifier(const json& record, CheckKind kind, std::string_view key) const override {
     auto from = [&](const char* holder) -> std::optional<int> {
-      const json* value = find_member(object_member(record, holder), key);
+      const json value_holder = object_member(record, holder);  // a copy: keep it alive
+      const json* value = find_member(value_holder, key);
       if (value && value->is_number()) return int_value(*value);
       return std::nullopt;
     };
@@ -297,7 +299,9 @@ private:
     record["ability_boosts_v2"] = boosts;
   }
 
-  template <typename Mod>
+  // Plain functions, not templates over the lambda: clang 14 leaks braced
+  // initialiser temporaries inside such templates.
+  using Mod = std::function<int(std::string_view)>;
   static void skills(json& record, int level, const Mod& mod) {
     json selected = object_member(record, "selected_skills");
     json lores = json::object();
@@ -383,7 +387,6 @@ private:
     return klass ? localized_name(reference_entry(*klass, "subclasses", subclass), locale) : std::string();
   }
 
-  template <typename Mod>
   static void spells(json& record, int level, const ClassRules* rules, const std::string& subclass, const Mod& mod) {
     if (!rules || rules->tradition.empty()) {
       record["spells_info"] = nullptr;
