@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/authentication.h"
+#include "api/character_change.h"
 #include "api/json_body.h"
 #include "api/owner_access.h"
 #include "api/sheet_block_routes.h"
@@ -120,14 +121,9 @@ http::Response toggle(Context& context, http::Request& request) {
   }
   auto bonus_id = id_param(request, "bonus");
   if (!bonus_id) return not_found(request);
-  auto db = context.store.acquire();
-  store::Transaction tx(*db);
-  auto scope = character_scope(*db, request, *user);
-  if (!scope) return scope.error();
-  if (!store::set_bonus_enabled(*db, scope->owner.id, *bonus_id, enabled->get<bool>())) return not_found(request);
-  refresh_character(*db, scope->owner.id);
-  tx.commit();
-  return http::json_reply(200, json::object());
+  return change_character_row(context, request, *user, [&](store::Database& db, std::string_view character_id) {
+    return store::set_bonus_enabled(db, character_id, *bonus_id, enabled->get<bool>());
+  });
 }
 
 http::Response remove(Context& context, http::Request& request) {
@@ -135,14 +131,9 @@ http::Response remove(Context& context, http::Request& request) {
   if (!user) return user.error();
   auto bonus_id = id_param(request, "bonus");
   if (!bonus_id) return not_found(request);
-  auto db = context.store.acquire();
-  store::Transaction tx(*db);
-  auto scope = character_scope(*db, request, *user);
-  if (!scope) return scope.error();
-  if (!store::delete_bonus(*db, scope->owner.id, *bonus_id)) return not_found(request);
-  refresh_character(*db, scope->owner.id);
-  tx.commit();
-  return http::json_reply(200, json::object());
+  return change_character_row(context, request, *user, [&](store::Database& db, std::string_view character_id) {
+    return store::delete_bonus(db, character_id, *bonus_id);
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "api/authentication.h"
+#include "api/character_change.h"
 #include "api/json_body.h"
 #include "api/json_member.h"
 #include "api/owner_access.h"
@@ -118,16 +119,11 @@ http::Response change(Context& context, http::Request& request) {
   if (!resource_id) return not_found(request);
   auto row = read_resource(request);
   if (!row) return row.error();
-  auto db = context.store.acquire();
-  store::Transaction tx(*db);
-  auto scope = character_scope(*db, request, *user);
-  if (!scope) return scope.error();
-  row->id = *resource_id;
-  row->character_id = scope->owner.id;
-  if (!store::update_custom_resource(*db, *row)) return not_found(request);
-  refresh_character(*db, scope->owner.id);
-  tx.commit();
-  return http::json_reply(200, json::object());
+  return change_character_row(context, request, *user, [&](store::Database& db, std::string_view character_id) {
+    row->id = *resource_id;
+    row->character_id = std::string(character_id);
+    return store::update_custom_resource(db, *row);
+  });
 }
 
 http::Response remove(Context& context, http::Request& request) {
@@ -135,14 +131,9 @@ http::Response remove(Context& context, http::Request& request) {
   if (!user) return user.error();
   auto resource_id = id_param(request, "resource");
   if (!resource_id) return not_found(request);
-  auto db = context.store.acquire();
-  store::Transaction tx(*db);
-  auto scope = character_scope(*db, request, *user);
-  if (!scope) return scope.error();
-  if (!store::delete_custom_resource(*db, scope->owner.id, *resource_id)) return not_found(request);
-  refresh_character(*db, scope->owner.id);
-  tx.commit();
-  return http::json_reply(200, json::object());
+  return change_character_row(context, request, *user, [&](store::Database& db, std::string_view character_id) {
+    return store::delete_custom_resource(db, character_id, *resource_id);
+  });
 }
 
 http::Response change_counter(Context& context, http::Request& request) {
