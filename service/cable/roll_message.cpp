@@ -1,7 +1,10 @@
 #include "cable/roll_message.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+
+#include "api/bot_page_markup.h"
 
 namespace tomewright::cable {
 namespace {
@@ -75,22 +78,10 @@ std::string die(const json& entry, i18n::Locale locale) {
 }  // namespace
 
 std::string escape_markup(std::string_view input) {
-  std::string out;
-  out.reserve(input.size());
-  for (char c : input) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      // Lines are ours to break: a command never spans several.
-      case '\n':
-      case '\r': out += ' '; break;
-      default: out += c;
-    }
-  }
-  return out;
+  // Lines are ours to break: a command never spans several.
+  std::string one_line(input);
+  std::replace_if(one_line.begin(), one_line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  return api::escape_html(one_line);
 }
 
 std::string roll_message(const bot::RollEvent& roll, i18n::Locale locale) {
