@@ -12,14 +12,31 @@ sys.path.insert(0, str(HERE))
 import dnd_feats  # noqa: E402
 import dnd_items  # noqa: E402
 import dnd_spells  # noqa: E402
+import dnd_spanish_feats  # noqa: E402
+import dnd_spanish_items  # noqa: E402
+import dnd_spanish_spells  # noqa: E402
 
 DATA = HERE.parent.parent / "service" / "data"
 CLASS_LETTERS = {"b": "bard", "c": "cleric", "d": "druid", "p": "paladin", "r": "ranger", "s": "sorcerer",
                  "k": "warlock", "w": "wizard", "a": "artificer"}
 
 
-def names(en, ru):
-    return {"en": en, "ru": ru}
+def names(en, ru, es):
+    return {"en": en, "ru": ru, "es": es}
+
+
+def spanish(table, slug, what):
+    # Every row needs its Spanish text: a row added without one must stop the build of the data,
+    # not quietly show English to Spanish readers.
+    if slug not in table:
+        sys.exit(f"dnd_catalogue: the {what} '{slug}' has no Spanish entry")
+    return table[slug]
+
+
+def check_no_orphans(table, slugs, what):
+    orphans = sorted(set(table) - set(slugs))
+    if orphans:
+        sys.exit(f"dnd_catalogue: Spanish {what} entries without a row: {', '.join(orphans)}")
 
 
 def weapon(row, edition):
@@ -30,7 +47,8 @@ def weapon(row, edition):
         info["dist"] = dist
     if edition == "dnd2024" and mastery:
         info["mastery"] = mastery
-    return {"slug": slug, "name": names(en, ru), "kind": "weapon", "data": {"weight": weight, "price": price},
+    es = spanish(dnd_spanish_items.NAMES, slug, "item")
+    return {"slug": slug, "name": names(en, ru, es), "kind": "weapon", "data": {"weight": weight, "price": price},
             "info": info}
 
 
@@ -41,7 +59,8 @@ def armor(row):
         info["max_dex"] = max_dex
     if strength:
         info["str_req"] = strength
-    return {"slug": slug, "name": names(en, ru), "kind": "armor", "data": {"weight": weight, "price": price},
+    es = spanish(dnd_spanish_items.NAMES, slug, "item")
+    return {"slug": slug, "name": names(en, ru, es), "kind": "armor", "data": {"weight": weight, "price": price},
             "info": info}
 
 
@@ -50,33 +69,40 @@ def gear(row):
     info = {"ac": 2} if kind == "shield" else {}
     if kind == "potion":
         info["consume"] = True
-    return {"slug": slug, "name": names(en, ru), "kind": kind, "data": {"weight": weight, "price": price},
+    es = spanish(dnd_spanish_items.NAMES, slug, "item")
+    return {"slug": slug, "name": names(en, ru, es), "kind": kind, "data": {"weight": weight, "price": price},
             "info": info}
 
 
 def spell(row):
     (slug, en, ru, level, classes, time, rng, duration, components, flags, dc, effects, text_en, text_ru) = row
-    return {"slug": slug, "name": names(en, ru), "level": level,
+    es, text_es = spanish(dnd_spanish_spells.SPELLS, slug, "spell")
+    return {"slug": slug, "name": names(en, ru, es), "level": level,
             "classes": [CLASS_LETTERS[c] for c in classes],
             "time": time, "range": rng, "duration": duration, "components": components,
             "ritual": "r" in flags, "concentration": "c" in flags, "hit": "h" in flags,
             "damage_up": "u" in flags, "dc": dc, "effects": effects,
-            "description": names(text_en, text_ru)}
+            "description": names(text_en, text_ru, text_es)}
 
 
 def feat(row):
     slug, en, ru, origin, multiple, conditions, boosts, points, text_en, text_ru = row
-    return {"slug": slug, "name": names(en, ru), "origin_value": origin, "multiple": multiple,
+    es, text_es = spanish(dnd_spanish_feats.FEATS, slug, "feat")
+    return {"slug": slug, "name": names(en, ru, es), "origin_value": origin, "multiple": multiple,
             "conditions": {"ability": conditions},
             "info": {"rewrite": {"ability_boosts": boosts}, "ability_points": points},
-            "description": names(text_en, text_ru)}
+            "description": names(text_en, text_ru, text_es)}
 
 
 def beastform(row):
     slug, en, ru, ac, speed, speeds, features = row
-    return {"slug": slug, "name": names(en, ru), "ac": ac, "speed": speed, "speeds": speeds,
-            "features": [{"name": names(fen, fru), "description": names(den, dru)}
-                         for fen, fru, den, dru in features]}
+    es, features_es = spanish(dnd_spanish_feats.BEASTFORMS, slug, "beastform")
+    if len(features_es) != len(features):
+        sys.exit(f"dnd_catalogue: the beastform '{slug}' has {len(features)} features but "
+                 f"{len(features_es)} Spanish ones")
+    return {"slug": slug, "name": names(en, ru, es), "ac": ac, "speed": speed, "speeds": speeds,
+            "features": [{"name": names(fen, fru, fes), "description": names(den, dru, des)}
+                         for (fen, fru, den, dru), (fes, des) in zip(features, features_es)]}
 
 
 def write(path, document):
@@ -85,6 +111,11 @@ def write(path, document):
 
 
 def main():
+    check_no_orphans(dnd_spanish_items.NAMES,
+                     [r[0] for r in dnd_items.WEAPONS + dnd_items.ARMOR + dnd_items.GEAR], "item")
+    check_no_orphans(dnd_spanish_spells.SPELLS, [r[0] for r in dnd_spells.S], "spell")
+    check_no_orphans(dnd_spanish_feats.FEATS, [r[0] for r in dnd_feats.FEATS], "feat")
+    check_no_orphans(dnd_spanish_feats.BEASTFORMS, [r[0] for r in dnd_feats.BEASTFORMS], "beastform")
     for edition in ("dnd5", "dnd2024"):
         items = [weapon(r, edition) for r in dnd_items.WEAPONS] + [armor(r) for r in dnd_items.ARMOR]
         items += [gear(r) for r in dnd_items.GEAR]
