@@ -9,6 +9,7 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
+import dnd_features  # noqa: E402
 import dnd_feats  # noqa: E402
 import dnd_items  # noqa: E402
 import dnd_spells  # noqa: E402
@@ -122,6 +123,7 @@ def main():
         write(DATA / "items" / f"{edition}.json", {"items": items})
     write(DATA / "dnd" / "spells.json", {"spells": [spell(r) for r in dnd_spells.S]})
     write(DATA / "dnd" / "feats.json", {"feats": [feat(r) for r in dnd_feats.FEATS]})
+    write(DATA / "dnd" / "features.json", dnd_features.document())
     write(DATA / "dnd" / "beastforms.json", {"beastforms": [beastform(r) for r in dnd_feats.BEASTFORMS]})
     tools = [{"slug": tool, "items": [{"slug": s, "output_per_day": n} for s, n in made]}
              for tool, made in dnd_items.CRAFT.items()]
