@@ -85,7 +85,13 @@ export function CampaignListView(props: CampaignListViewProps) {
   return (
     <div class="campaigns-list-view">
       <PageHeader title={t('pages.campaignsPage.title')} />
-      <TabStrip tabsList={keys()} activeTab={filter()} setActiveTab={setFilter} label={own().filters} />
+      <TabStrip
+        id="campaigns-filter"
+        tabsList={keys()}
+        activeTab={filter()}
+        setActiveTab={setFilter}
+        label={own().filters}
+      />
       <Show when={props.campaigns} fallback={<LoadingIndicator />}>
         <Show
           when={shown().length > 0}

@@ -112,7 +112,12 @@ export default function CampaignPage(props: PageProps) {
           <SheetLayout
             mobileView={
               <>
-                <TabStrip tabsList={mobileTabs} activeTab={mobileTab()} setActiveTab={setMobileTab} />
+                <TabStrip
+                  id="campaign-navigation"
+                  tabsList={mobileTabs}
+                  activeTab={mobileTab()}
+                  setActiveTab={setMobileTab}
+                />
                 <div class="sheet-tab">
                   <Show when={mobileTab()} keyed>
                     {(tab) => content(current, tab)}
@@ -123,7 +128,12 @@ export default function CampaignPage(props: PageProps) {
             leftView={left(current)}
             rightView={
               <>
-                <TabStrip tabsList={rightTabs} activeTab={rightTab()} setActiveTab={setRightTab} />
+                <TabStrip
+                  id="campaign-navigation"
+                  tabsList={rightTabs}
+                  activeTab={rightTab()}
+                  setActiveTab={setRightTab}
+                />
                 <div class="sheet-tab">
                   <Show when={rightTab()} keyed>
                     {(tab) => content(current, tab)}

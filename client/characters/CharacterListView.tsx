@@ -128,7 +128,13 @@ export function CharacterListView(props: CharacterListViewProps) {
   return (
     <div class="characters-list-view">
       <PageHeader title={t('charactersPage.title')} />
-      <TabStrip tabsList={keys()} activeTab={filter()} setActiveTab={setFilter} label={own().filters} />
+      <TabStrip
+        id="characters-filter"
+        tabsList={keys()}
+        activeTab={filter()}
+        setActiveTab={setFilter}
+        label={own().filters}
+      />
       <Show when={props.characters} fallback={<LoadingIndicator />}>
         <ul class="characters-list">
           <For each={shown()}>

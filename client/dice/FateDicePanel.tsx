@@ -1,4 +1,4 @@
-import { createEffect, For, on, onCleanup, Show } from 'solid-js';
+import { For, onCleanup, Show } from 'solid-js';
 import { sendBotRequest } from '../bot/api';
 import { useSession } from '../core/session';
 import { BlockBoundary } from '../ui/BlockBoundary';
@@ -12,6 +12,7 @@ import { Stepper } from './Stepper';
 import { SectionTitle, Total } from './sections/common';
 import { useDiceTexts } from './useDiceTexts';
 import './dice.css';
+import { onKeyChange } from '../sheet/keyChange';
 
 const faceText = (value: number | undefined) => (value === 1 ? '+' : value === -1 ? '-' : '');
 
@@ -33,12 +34,10 @@ function FatePanelContent(props: { dice: FateDice; characterId: string | number 
   const shownModifier = () =>
     state().mode === 'check' ? state().bonus + state().modifier : state().modifier;
 
-  createEffect(
-    on(
-      () => props.characterId,
-      () => props.dice.close(),
-      { defer: true },
-    ),
+  onKeyChange(
+    () => String(props.characterId),
+    () => props.dice.close(),
+    { defer: true },
   );
 
   const closeOnEscape = (event: KeyboardEvent) => {

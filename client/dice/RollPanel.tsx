@@ -1,4 +1,4 @@
-import { createEffect, For, on, onCleanup, Show } from 'solid-js';
+import { createEffect, For, onCleanup, Show } from 'solid-js';
 import { sendBotRequest } from '../bot/api';
 import { dieLabels } from '../bot/commands';
 import { useSession } from '../core/session';
@@ -17,6 +17,7 @@ import { PercentileSection } from './sections/PercentileSection';
 import { PlotSection } from './sections/PlotSection';
 import { useDiceTexts } from './useDiceTexts';
 import './dice.css';
+import { onKeyChange } from '../sheet/keyChange';
 
 export interface RollPanelProps {
   roller: DiceRoller;
@@ -46,12 +47,10 @@ function RollPanelContent(props: RollPanelProps) {
 
   createEffect(() => roller().setAdvantageDice(props.advantageDice));
   // Another character on the same sheet: the last one's rolls are not theirs.
-  createEffect(
-    on(
-      () => props.characterId,
-      () => roller().closeAll(),
-      { defer: true },
-    ),
+  onKeyChange(
+    () => String(props.characterId),
+    () => roller().closeAll(),
+    { defer: true },
   );
 
   const closeOnEscape = (event: KeyboardEvent) => {

@@ -1,4 +1,4 @@
-import { createEffect, For, on, onCleanup, Show } from 'solid-js';
+import { For, onCleanup, Show } from 'solid-js';
 import { sendBotRequest } from '../bot/api';
 import { useSession } from '../core/session';
 import { fillPlaceholders } from '../i18n/localized';
@@ -12,6 +12,7 @@ import { SectionTitle } from './sections/common';
 import type { TwoD20Dice } from './twoD20';
 import { useDiceTexts } from './useDiceTexts';
 import './dice.css';
+import { onKeyChange } from '../sheet/keyChange';
 
 /** The Fallout sheet's dice panel: a 2d20 check, and for an attack its combat dice. */
 export function TwoD20Panel(props: { dice: TwoD20Dice; characterId: string | number }) {
@@ -29,12 +30,10 @@ function TwoD20Content(props: { dice: TwoD20Dice; characterId: string | number }
   const state = () => props.dice.state;
   const send = (values: readonly string[]) => sendBotRequest(session.accessToken, props.characterId, values);
 
-  createEffect(
-    on(
-      () => props.characterId,
-      () => props.dice.close(),
-      { defer: true },
-    ),
+  onKeyChange(
+    () => String(props.characterId),
+    () => props.dice.close(),
+    { defer: true },
   );
 
   const closeOnEscape = (event: KeyboardEvent) => {

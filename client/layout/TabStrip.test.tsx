@@ -53,6 +53,21 @@ describe('tab strip', () => {
     expect(chosen).toEqual(['skills']);
   });
 
+  it('gives every strip its own element id unless the owner names one', () => {
+    const { wrapped } = withProviders(() => (
+      <>
+        <TabStrip tabsList={['skills']} activeTab="skills" setActiveTab={() => {}} />
+        <TabStrip tabsList={['combat']} activeTab="combat" setActiveTab={() => {}} />
+        <TabStrip id="character-navigation" tabsList={['notes']} activeTab="notes" setActiveTab={() => {}} />
+      </>
+    ));
+    render(wrapped);
+    const ids = Array.from(document.querySelectorAll('.tab-strip'), (strip) => strip.id);
+    expect(ids[2]).toBe('character-navigation');
+    expect(ids.every((id) => id !== '')).toBe(true);
+    expect(new Set(ids).size).toBe(3);
+  });
+
   it('shows an empty row for no keys', () => {
     strip({ tabsList: [] });
     expect(screen.getByRole('tablist').children).toHaveLength(0);

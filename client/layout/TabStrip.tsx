@@ -1,4 +1,4 @@
-import { For, type JSX } from 'solid-js';
+import { createUniqueId, For, type JSX } from 'solid-js';
 import type { DictionaryKey } from '../i18n/dictionary';
 import { useLocalization } from '../i18n/Localization';
 
@@ -19,11 +19,14 @@ export interface TabStripProps {
   markedTabs?: Readonly<Record<string, string>>;
   /** Names the strip for assistive technology. */
   label?: string;
+  /** The element id; a page shows several strips, so each gets its own (a made-up one by default). */
+  id?: string;
   children?: JSX.Element;
 }
 
 export function TabStrip(props: TabStripProps) {
   const { t } = useLocalization();
+  const ownId = `tab-strip-${createUniqueId()}`;
   const label = (key: string) =>
     props.directTranslation
       ? (props.filters?.find((filter) => filter.title === key)?.translation ?? '')
@@ -46,7 +49,7 @@ export function TabStrip(props: TabStripProps) {
   };
 
   return (
-    <div id="character-navigation" class="tab-strip">
+    <div id={props.id ?? ownId} class="tab-strip">
       <div class="tabs" role="tablist" aria-label={props.label}>
         <For each={props.tabsList}>
           {(key, index) => (

@@ -1,4 +1,4 @@
-import { createEffect, createResource, createSignal, on, Show } from 'solid-js';
+import { createResource, createSignal, Show } from 'solid-js';
 import { fetchHomebrews } from '../characters/api';
 import { isSuccessReply, replyErrors } from '../core/api';
 import { useSession } from '../core/session';
@@ -13,6 +13,7 @@ import { Select } from '../ui/Select';
 import { TextInput } from '../ui/TextInput';
 import { AvatarFilePicker } from './AvatarFilePicker';
 import { updateCharacter } from './api';
+import { idKey, onKeyChange } from './keyChange';
 import type { BlockProps } from './types';
 import { useSheetTexts } from './useSheetTexts';
 
@@ -34,18 +35,16 @@ export function AvatarForm(props: Pick<BlockProps, 'character' | 'onReplaceChara
   const [saving, setSaving] = createSignal(false);
   const [pickerKey, setPickerKey] = createSignal(0);
 
-  createEffect(
-    on(
-      () => props.character.id,
-      () => {
-        setFile(undefined);
-        setLink('');
-        setName(text(props.character.name));
-        setHeritageName(text(props.character.heritage_name));
-        setCommunity(text(props.character.community));
-      },
-      { defer: true },
-    ),
+  onKeyChange(
+    idKey(() => props.character),
+    () => {
+      setFile(undefined);
+      setLink('');
+      setName(text(props.character.name));
+      setHeritageName(text(props.character.heritage_name));
+      setCommunity(text(props.character.community));
+    },
+    { defer: true },
   );
 
   // Fetched once, and only for Daggerheart; until it arrives the select offers nothing.

@@ -60,6 +60,7 @@ export function SheetFrame<Dice>(props: SheetFrameProps<Dice>) {
 
   const strip = (list: () => string[], active: () => string, setActive: (tab: string) => void) => (
     <TabStrip
+      id="character-navigation"
       tabsList={list()}
       activeTab={active()}
       setActiveTab={setActive}

@@ -1,4 +1,4 @@
-import { createEffect, createSignal, For, Index, on, Show } from 'solid-js';
+import { createSignal, For, Index, Show } from 'solid-js';
 import { isSuccessReply, replyErrors } from '../../core/api';
 import { useSession } from '../../core/session';
 import { useLocalization } from '../../i18n/Localization';
@@ -35,6 +35,7 @@ import {
 } from './folding';
 import { bonusTexts } from './texts';
 import '../notes/blocks.css';
+import { onKeyChange } from '../keyChange';
 
 export interface BonusesProps {
   owner: BonusOwner;
@@ -61,16 +62,14 @@ export function Bonuses(props: BonusesProps) {
   const [rows, setRows] = createSignal<ModifierRow[]>([]);
   const [formulas, setFormulas] = createSignal<Record<string, FormulaEntry>>({});
 
-  createEffect(
-    on(
-      () => `${props.owner.provider}/${props.owner.id}`,
-      async (owner) => {
-        setBonuses([]);
-        const reply = await listBonuses(state.accessToken, props.owner);
-        if (owner !== `${props.owner.provider}/${props.owner.id}`) return;
-        if (isSuccessReply(reply)) setBonuses(readBonuses(reply.bonuses));
-      },
-    ),
+  onKeyChange(
+    () => `${props.owner.provider}/${props.owner.id}`,
+    async (owner) => {
+      setBonuses([]);
+      const reply = await listBonuses(state.accessToken, props.owner);
+      if (owner !== `${props.owner.provider}/${props.owner.id}`) return;
+      if (isSuccessReply(reply)) setBonuses(readBonuses(reply.bonuses));
+    },
   );
 
   const openForm = () => {

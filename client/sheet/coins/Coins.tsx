@@ -1,4 +1,4 @@
-import { createEffect, createSignal, For, on } from 'solid-js';
+import { createSignal, For } from 'solid-js';
 import { isSuccessReply, replyErrors } from '../../core/api';
 import { useSession } from '../../core/session';
 import { useLocalization } from '../../i18n/Localization';
@@ -8,6 +8,7 @@ import { useNotices } from '../../ui/Notices';
 import { Select } from '../../ui/Select';
 import { TextInput } from '../../ui/TextInput';
 import { updateCharacter } from '../api';
+import { idKey, onKeyChange } from '../keyChange';
 import type { CharacterRecord, MergeIntoCharacter } from '../types';
 import { coinsTexts } from './texts';
 import { changeMoney, coinUnits, splitMoney } from './units';
@@ -25,15 +26,13 @@ export function Coins(props: { character: CharacterRecord; onReplaceCharacter: M
   const [amount, setAmount] = createSignal('0');
   const unit = () => units().find((entry) => entry.key === unitKey()) ?? units()[0];
   // Another character may keep its money in other units.
-  createEffect(
-    on(
-      () => props.character.id,
-      () => {
-        setUnitKey(units()[0]?.key ?? '');
-        setAmount('0');
-      },
-      { defer: true },
-    ),
+  onKeyChange(
+    idKey(() => props.character),
+    () => {
+      setUnitKey(units()[0]?.key ?? '');
+      setAmount('0');
+    },
+    { defer: true },
   );
 
   const change = async (sign: 1 | -1) => {

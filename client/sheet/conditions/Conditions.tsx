@@ -1,4 +1,4 @@
-import { createEffect, createSignal, For, on, Show } from 'solid-js';
+import { createSignal, For, Show } from 'solid-js';
 import { isSuccessReply } from '../../core/api';
 import { useSession } from '../../core/session';
 import { useLocalization } from '../../i18n/Localization';
@@ -7,6 +7,7 @@ import { localized, localizedNames } from '../../i18n/localized';
 import type { ConditionEntry, ReferenceTable } from '../../systems/reference';
 import { Select } from '../../ui/Select';
 import { updateCharacter } from '../api';
+import { idKey, onKeyChange } from '../keyChange';
 import type { CharacterRecord } from '../types';
 import { conditionsTexts } from './texts';
 
@@ -24,11 +25,9 @@ export function Conditions(props: {
   const namesLocale = () => systemLocale(locale(), state.providerLocales, props.character.provider);
   const [selected, setSelected] = createSignal<string[]>([]);
 
-  createEffect(
-    on(
-      () => props.character.id,
-      () => setSelected(keyList(props.character.conditions)),
-    ),
+  onKeyChange(
+    idKey(() => props.character),
+    () => setSelected(keyList(props.character.conditions)),
   );
 
   const toggle = async (key: string | null) => {

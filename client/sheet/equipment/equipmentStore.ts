@@ -1,7 +1,8 @@
-import { batch, createEffect, createSignal, on } from 'solid-js';
+import { batch, createSignal } from 'solid-js';
 import { isSuccessReply, replyErrors } from '../../core/api';
 import { useSession } from '../../core/session';
 import { useNotices } from '../../ui/Notices';
+import { onKeyChange } from '../keyChange';
 import * as api from './api';
 import { sortByName } from './catalogue';
 import { emptyState, holdsNothing } from './stateChanges';
@@ -73,14 +74,12 @@ export function createEquipmentStore(inputs: EquipmentStoreInputs) {
     });
   };
 
-  createEffect(
-    on(
-      () => [String(ownerId()), provider(), scope()],
-      () => {
-        setItems(undefined);
-        void load();
-      },
-    ),
+  onKeyChange(
+    () => `${scope()}/${provider()}/${String(ownerId())}`,
+    () => {
+      setItems(undefined);
+      void load();
+    },
   );
 
   const replaceItem = (id: ItemRecord['id'], change: Partial<ItemRecord>) =>

@@ -11,6 +11,7 @@ import { Markup } from '../../ui/Markup';
 import { useNotices } from '../../ui/Notices';
 import { Select } from '../../ui/Select';
 import { Toggle } from '../../ui/Toggle';
+import { idKey, onKeyChange } from '../keyChange';
 import { GearIcon } from '../resources/icons';
 import type { CharacterRecord, MergeIntoCharacter, ReloadCharacter } from '../types';
 import { FeatureControl } from './FeatureControl';
@@ -75,17 +76,15 @@ export function FeaturesPanel(props: FeaturesPanelProps) {
 
   const features = () => readFeatures(props.character.features);
 
-  createEffect(
-    on(
-      () => props.character.id,
-      async (id) => {
-        setValues(Object.fromEntries(features().map((feature) => [feature.slug, feature.value])));
-        setActiveFilter(props.filters[0]?.title ?? '');
-        setSettings(undefined);
-        const stored = parseFilterSettings(await readSetting('FeaturesFiltersStatus'));
-        if (id === props.character.id) setSettings(stored);
-      },
-    ),
+  onKeyChange(
+    idKey(() => props.character),
+    async (id) => {
+      setValues(Object.fromEntries(features().map((feature) => [feature.slug, feature.value])));
+      setActiveFilter(props.filters[0]?.title ?? '');
+      setSettings(undefined);
+      const stored = parseFilterSettings(await readSetting('FeaturesFiltersStatus'));
+      if (id === String(props.character.id)) setSettings(stored);
+    },
   );
 
   const has = (option: FilterOption) => settings()?.includes(option) ?? false;

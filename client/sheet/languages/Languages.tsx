@@ -1,4 +1,4 @@
-import { createEffect, createSignal, For, on } from 'solid-js';
+import { createSignal, For } from 'solid-js';
 import { isSuccessReply } from '../../core/api';
 import { useSession } from '../../core/session';
 import { useLocalization } from '../../i18n/Localization';
@@ -10,6 +10,7 @@ import { Collapsible } from '../../ui/Collapsible';
 import { TextInput } from '../../ui/TextInput';
 import { Toggle } from '../../ui/Toggle';
 import { updateCharacter } from '../api';
+import { idKey, onKeyChange } from '../keyChange';
 import type { CharacterRecord } from '../types';
 import { languagesTexts } from './texts';
 
@@ -25,11 +26,9 @@ export function Languages(props: { character: CharacterRecord; defaults: Referen
   const [list, setList] = createSignal<string[]>([]);
   const [draft, setDraft] = createSignal('');
 
-  createEffect(
-    on(
-      () => props.character.id,
-      () => setList(textList(props.character.languages)),
-    ),
+  onKeyChange(
+    idKey(() => props.character),
+    () => setList(textList(props.character.languages)),
   );
 
   const isDefault = (text: string) => Object.hasOwn(props.defaults, text);

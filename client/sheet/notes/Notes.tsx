@@ -1,4 +1,4 @@
-import { createEffect, createSignal, For, on, Show } from 'solid-js';
+import { createSignal, For, Show } from 'solid-js';
 import { isSuccessReply, replyErrors } from '../../core/api';
 import { useSession } from '../../core/session';
 import { useLocalization } from '../../i18n/Localization';
@@ -22,6 +22,7 @@ import {
 } from './api';
 import { notesTexts } from './texts';
 import './blocks.css';
+import { onKeyChange } from '../keyChange';
 
 export interface NotesProps {
   kind?: NotesKind;
@@ -46,18 +47,18 @@ export function Notes(props: NotesProps) {
   const [notes, setNotes] = createSignal<NoteRecord[]>([]);
   const [draft, setDraft] = createSignal<Draft | null>(null);
 
-  createEffect(
-    on(
-      () => [kind(), props.ownerId] as const,
-      async ([listKind, owner]) => {
-        setNotes([]);
-        setDraft(null);
-        const reply = await listNotes(state.accessToken, listKind, owner);
-        // A reply for an owner no longer shown must not fill the new owner's list.
-        if (owner !== props.ownerId || listKind !== kind()) return;
-        if (isSuccessReply(reply)) setNotes(readNotes(reply.notes));
-      },
-    ),
+  onKeyChange(
+    () => `${kind()}/${props.ownerId}`,
+    async () => {
+      const listKind = kind();
+      const owner = props.ownerId;
+      setNotes([]);
+      setDraft(null);
+      const reply = await listNotes(state.accessToken, listKind, owner);
+      // A reply for an owner no longer shown must not fill the new owner's list.
+      if (owner !== props.ownerId || listKind !== kind()) return;
+      if (isSuccessReply(reply)) setNotes(readNotes(reply.notes));
+    },
   );
 
   const save = async () => {

@@ -1,4 +1,4 @@
-import { createEffect, createSignal, For, on, Show } from 'solid-js';
+import { createSignal, For, Show } from 'solid-js';
 import { checkAttack, checkSkill, type DieLabel } from '../../bot/commands';
 import { isSuccessReply } from '../../core/api';
 import { useSession } from '../../core/session';
@@ -25,6 +25,7 @@ import {
 import { GearIcon } from './icons';
 import { resourcesTexts } from './texts';
 import '../notes/blocks.css';
+import { idKey, onKeyChange } from '../keyChange';
 
 export interface Attack {
   id?: string | number;
@@ -104,15 +105,13 @@ export function AttacksPanel(props: AttacksPanelProps) {
 
   const [mode, setMode] = createSignal<DistanceMode | undefined>();
   const [settingsOpen, setSettingsOpen] = createSignal(false);
-  createEffect(
-    on(
-      () => props.character.id,
-      async () => {
-        const wanted = provider();
-        const stored = await readDistanceMode(wanted);
-        if (wanted === provider()) setMode(stored);
-      },
-    ),
+  onKeyChange(
+    idKey(() => props.character),
+    async () => {
+      const wanted = provider();
+      const stored = await readDistanceMode(wanted);
+      if (wanted === provider()) setMode(stored);
+    },
   );
   const activeMode = () => mode() ?? defaultDistanceMode(provider());
   const chooseMode = (next: string | null) => {

@@ -1,4 +1,4 @@
-import { createEffect, createSignal, For, type JSX, on, Show } from 'solid-js';
+import { createSignal, For, type JSX, Show } from 'solid-js';
 import { isSuccessReply, replyErrors } from '../../core/api';
 import { useSession } from '../../core/session';
 import { useLocalization } from '../../i18n/Localization';
@@ -23,6 +23,7 @@ import {
 import { GearIcon, PlusIcon, TrashIcon } from './icons';
 import { resourcesTexts } from './texts';
 import '../notes/blocks.css';
+import { idKey, onKeyChange } from '../keyChange';
 
 /** Rest types whose resets a system's resources know. */
 export const restTypes = (provider: string): string[] =>
@@ -70,16 +71,14 @@ export function CustomResources(props: {
   const [definitions, setDefinitions] = createSignal<CustomResource[] | undefined>();
   const [draft, setDraft] = createSignal<ResourceDraft | null>(null);
 
-  createEffect(
-    on(
-      () => props.character.id,
-      () => {
-        setSettings(false);
-        setDefinitions(undefined);
-        setDraft(null);
-      },
-      { defer: true },
-    ),
+  onKeyChange(
+    idKey(() => props.character),
+    () => {
+      setSettings(false);
+      setDefinitions(undefined);
+      setDraft(null);
+    },
+    { defer: true },
   );
 
   const openSettings = async () => {
