@@ -20,10 +20,13 @@ void set_death_saves(json& record, int success, int failure) {
   record["death_saving_throws"] = {{"success", std::clamp(success, 0, 3)}, {"failure", std::clamp(failure, 0, 3)}};
 }
 
-// Features whose uses come back on this rest.
+// Features whose uses come back on this rest. The count kept by slug follows,
+// so a feature that leaves and comes back does not bring old uses with it.
 void refresh_features(json& record, RestKind kind) {
   auto it = record.find("features");
   if (it == record.end() || !it->is_array()) return;
+  json& choices = record["feature_choices"];
+  if (!choices.is_object()) choices = json::object();
   for (json& feature : *it) {
     if (!feature.is_object() || !feature.contains("used_count")) continue;
     std::string refresh = string_member(feature, "limit_refresh");
@@ -35,6 +38,10 @@ void refresh_features(json& record, RestKind kind) {
       feature["used_count"] = 0;
     } else if (kind == RestKind::short_rest && refresh == "one_at_short_rest") {
       feature["used_count"] = std::max(0, used - 1);
+    }
+    auto kept = choices.find(string_member(feature, "slug"));
+    if (kept != choices.end() && kept->is_object() && kept->contains("used_count")) {
+      (*kept)["used_count"] = feature["used_count"];
     }
   }
 }

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "systems/dnd/dnd_beastform_entry.h"
 #include "systems/dnd/dnd_catalogue.h"
 #include "systems/dnd/dnd_classes.h"
 #include "systems/dnd/dnd_derived.h"
+#include "systems/dnd/dnd_features.h"
 #include "systems/dnd/dnd_origins.h"
 #include "systems/dnd/dnd_record.h"
 #include "systems/dnd/dnd_spell_view.h"
@@ -462,7 +464,9 @@ void recompute_record(json& record, Edition edition) {
   derive_hit_points(record, d, classes);
   derive_spellcasting(record, d, classes);
   derive_improvements(record, d, classes);
+  assemble_features(record, d, classes);
   derive_beastform(record, d);
+  grant_beastform_hit_points(record, edition);
   record["attacks"] = build_attacks(record, d);
   if (!record["bardic_inspiration"].is_number_integer()) record["bardic_inspiration"] = nullptr;
 }
