@@ -1,19 +1,8 @@
-import {
-  createCharacter,
-  expect,
-  fetchRecord,
-  openSheet,
-  patchCharacter,
-  signedIn,
-  test,
-} from './sheet-support';
-
-const wide = { width: 1500, height: 1000 };
+import { dndCharacter, dwarfFighter } from './dnd-support';
+import { expect, fetchRecord, openSheet, patchCharacter, test } from './sheet-support';
 
 test('damage eats temporary hit points first and healing brings them back', async ({ page, request }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd2024', {
+  const { token, character } = await dndCharacter(page, request, 'dnd2024', {
     name: 'Lia',
     species: 'human',
     main_class: 'fighter',
@@ -38,14 +27,7 @@ test('damage eats temporary hit points first and healing brings them back', asyn
 });
 
 test('a short rest spends the chosen hit dice', async ({ page, request }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd5', {
-    name: 'Bruenor',
-    race: 'dwarf',
-    main_class: 'fighter',
-    skip_guide: true,
-  });
+  const { token, character } = await dndCharacter(page, request, 'dnd5', dwarfFighter);
   // A second fighter level gives the second d10 hit die.
   await patchCharacter(request, token, character, { classes: { fighter: 2 }, spent_hit_dice: {} });
   await openSheet(page, 'Bruenor');
@@ -68,14 +50,7 @@ test('dnd5: damage through zero hit points fails death saves, healing clears the
   page,
   request,
 }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd5', {
-    name: 'Bruenor',
-    race: 'dwarf',
-    main_class: 'fighter',
-    skip_guide: true,
-  });
+  const { token, character } = await dndCharacter(page, request, 'dnd5', dwarfFighter);
   await patchCharacter(request, token, character, { health: { current: 6, max: 10, temp: 0 } });
   await openSheet(page, 'Bruenor');
   const combat = page.locator('.sheet-right .dnd-combat');

@@ -1,17 +1,6 @@
 import type { Page } from '@playwright/test';
-import {
-  createCharacter,
-  expect,
-  fetchRecord,
-  openSheet,
-  patchCharacter,
-  signedIn,
-  test,
-} from './sheet-support';
-
-const wide = { width: 1500, height: 1000 };
-const left = (page: Page) => page.locator('.sheet-left');
-const right = (page: Page) => page.locator('.sheet-right');
+import { dndCharacter, dwarfFighter, elfWizard, left, right } from './dnd-support';
+import { expect, fetchRecord, openSheet, patchCharacter, test } from './sheet-support';
 
 async function openTab(page: Page, name: string, tab: string) {
   await openSheet(page, name);
@@ -22,14 +11,7 @@ test('dnd5: a level up raises the main class, picks its subclass and drops a sec
   page,
   request,
 }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd5', {
-    name: 'Bruenor',
-    race: 'dwarf',
-    main_class: 'fighter',
-    skip_guide: true,
-  });
+  const { token, character } = await dndCharacter(page, request, 'dnd5', dwarfFighter);
   await patchCharacter(request, token, character, {
     classes: { fighter: 1, rogue: 2 },
     subclasses: { fighter: null, rogue: 'thief' },
@@ -68,14 +50,7 @@ test('dnd2024: feats are chosen while available, then as additional ones, counte
   page,
   request,
 }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd2024', {
-    name: 'Lia',
-    species: 'elf',
-    main_class: 'wizard',
-    skip_guide: true,
-  });
+  const { token, character } = await dndCharacter(page, request, 'dnd2024', elfWizard);
   const available = (await fetchRecord(request, token, character.id)).available_talents as number;
   expect(available).toBe(1);
   await openTab(page, 'Lia', 'Leveling');
@@ -126,9 +101,7 @@ test('dnd2024: crafting with a known tool prices the amount, refuses what the pu
   page,
   request,
 }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd2024', {
+  const { token, character } = await dndCharacter(page, request, 'dnd2024', {
     name: 'Dagna',
     species: 'dwarf',
     main_class: 'fighter',
@@ -170,14 +143,7 @@ test('dnd5: a level up saved on the leveling tab reaches the numbers the service
   page,
   request,
 }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  await createCharacter(request, token, 'dnd5', {
-    name: 'Bruenor',
-    race: 'dwarf',
-    main_class: 'fighter',
-    skip_guide: true,
-  });
+  await dndCharacter(page, request, 'dnd5', dwarfFighter);
   await openTab(page, 'Bruenor', 'Leveling');
   const levels = right(page).locator('.dnd-class-levels');
   await expect(left(page).locator('.dnd-proficiency').getByText('D10 1/1')).toBeVisible();

@@ -1,25 +1,8 @@
-import type { Page } from '@playwright/test';
-import {
-  createCharacter,
-  expect,
-  fetchRecord,
-  openSheet,
-  patchCharacter,
-  recordBotRequests,
-  signedIn,
-  test,
-} from './sheet-support';
-
-// Wide enough for both panes side by side: abilities on the left, the other tabs on the right.
-const wide = { width: 1500, height: 1000 };
-const left = (page: Page) => page.locator('.sheet-left');
-const right = (page: Page) => page.locator('.sheet-right');
-const dicePanel = (page: Page) => page.getByRole('complementary', { name: 'Dice roller' });
+import { dicePanel, dndCharacter, left, right } from './dnd-support';
+import { expect, fetchRecord, openSheet, patchCharacter, recordBotRequests, test } from './sheet-support';
 
 test('a new D&D 2024 character walks the guide from its abilities to Finish', async ({ page, request }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd2024', {
+  const { token, character } = await dndCharacter(page, request, 'dnd2024', {
     name: 'Lia',
     species: 'elf',
     legacy: 'high_elf',
@@ -54,9 +37,7 @@ for (const provider of ['dnd5', 'dnd2024'] as const) {
     page,
     request,
   }) => {
-    await page.setViewportSize(wide);
-    const { token } = await signedIn(page, request);
-    await createCharacter(request, token, provider, {
+    await dndCharacter(page, request, provider, {
       name: 'Tamsin',
       main_class: 'fighter',
       alignment: 'neutral',
@@ -89,9 +70,7 @@ for (const provider of ['dnd5', 'dnd2024'] as const) {
 }
 
 test('death saving throws are marked and cleared one box at a time', async ({ page, request }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd5', {
+  const { token, character } = await dndCharacter(page, request, 'dnd5', {
     name: 'Bruenor',
     main_class: 'fighter',
     skip_guide: true,
@@ -113,9 +92,7 @@ test('death saving throws are marked and cleared one box at a time', async ({ pa
 });
 
 test('hit dice are spent and restored on the proficiency block', async ({ page, request }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd5', {
+  const { token, character } = await dndCharacter(page, request, 'dnd5', {
     name: 'Bruenor',
     main_class: 'fighter',
     skip_guide: true,
@@ -137,9 +114,7 @@ test('hit dice are spent and restored on the proficiency block', async ({ page, 
 });
 
 test('a level up adds a second class with subclasses for both', async ({ page, request }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd2024', {
+  const { token, character } = await dndCharacter(page, request, 'dnd2024', {
     name: 'Lia',
     species: 'human',
     main_class: 'wizard',
@@ -180,9 +155,7 @@ test('dnd5: a learned skill and a saving throw send their bot commands with the 
   page,
   request,
 }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd5', {
+  const { token, character } = await dndCharacter(page, request, 'dnd5', {
     name: 'Tamsin',
     race: 'human',
     main_class: 'fighter',

@@ -1,18 +1,6 @@
 import type { APIRequestContext, Page } from '@playwright/test';
-import {
-  type Character,
-  createCharacter,
-  expect,
-  fetchRecord,
-  openSheet,
-  recordBotRequests,
-  signedIn,
-  test,
-} from './sheet-support';
-
-const wide = { width: 1500, height: 1000 };
-const right = (page: Page) => page.locator('.sheet-right');
-const dicePanel = (page: Page) => page.getByRole('complementary', { name: 'Dice roller' });
+import { dicePanel, dndCharacter, elfWizard, right } from './dnd-support';
+import { type Character, expect, fetchRecord, openSheet, recordBotRequests, test } from './sheet-support';
 
 /** A full update made behind the client's back, so the service recomputes the character. */
 async function recomputed(
@@ -38,9 +26,7 @@ test('dnd5: a spell is learned for the class, prepared, and a spent slot outlive
   page,
   request,
 }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd5', {
+  const { token, character } = await dndCharacter(page, request, 'dnd5', {
     name: 'Elminster',
     race: 'human',
     main_class: 'wizard',
@@ -108,14 +94,7 @@ test('dnd2024: a cantrip learned at level 11 rolls three damage dice and says so
   page,
   request,
 }) => {
-  await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
-  const character = await createCharacter(request, token, 'dnd2024', {
-    name: 'Lia',
-    species: 'elf',
-    main_class: 'wizard',
-    skip_guide: true,
-  });
+  const { token, character } = await dndCharacter(page, request, 'dnd2024', elfWizard);
   await recomputed(request, token, character, { classes: { wizard: 11 } });
   expect((await fetchRecord(request, token, character.id)).level).toBe(11);
   const sent = recordBotRequests(page);
