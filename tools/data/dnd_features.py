@@ -3,7 +3,7 @@ summaries of the System Reference Documents 5.1 and 5.2).
 
 A row: (level, slug suffix, kind, title (en, ru, es), description (en, ru, es), extras).
 The slug is "<origin value>_<suffix>". `kind` is "update_result" (passive),
-"one_from_list", "many_from_list" or "text". Extras may hold:
+"static" (counted uses, no choice), "one_from_list", "many_from_list" or "text". Extras may hold:
   limit    a rule: fixed(n), table((level, n), ...), ability("cha"), per_level(k), proficiency()
   refresh  "short_rest", "long_rest", "one_at_short_rest"; refresh_table gives a later one by level
   options  key -> (en, ru, es)
@@ -127,8 +127,10 @@ def passive(level, suffix, title, text):
     return (level, suffix, "update_result", title, text, {})
 
 
+# Counted features are no passive ones: the player spends their uses, so the
+# panel shows them by default.
 def limited(level, suffix, title, text, limit, refresh, **extra):
-    return (level, suffix, "update_result", title, text, {"limit": limit, "refresh": refresh, **extra})
+    return (level, suffix, "static", title, text, {"limit": limit, "refresh": refresh, **extra})
 
 
 EXTRA_ATTACK = passive(5, "extra_attack", ("Extra Attack", "Дополнительная атака", "Ataque adicional"),

@@ -131,12 +131,13 @@ void add_matching(std::vector<Source>& out, const json& list, std::string_view o
 }
 
 // A feat's feature comes from the feats catalogue itself, described there once.
+// Few feats are the service's to apply, so they show without "passive" set.
 json feat_feature(const json& feat) {
   json f = {{"slug", string_member(feat, "slug")},
             {"origin_value", string_member(feat, "slug")},
             {"title", object_member(feat, "name")},
             {"description", object_member(feat, "description")},
-            {"kind", "update_result"}};
+            {"kind", "static"}};
   return f;
 }
 
