@@ -1,18 +1,13 @@
-import { For, onCleanup, Show } from 'solid-js';
-import { sendBotRequest } from '../bot/api';
-import { useSession } from '../core/session';
+import { For, Show } from 'solid-js';
 import { fillPlaceholders } from '../i18n/localized';
 import { BlockBoundary } from '../ui/BlockBoundary';
-import { Button } from '../ui/Button';
-import { clickOutside } from '../ui/clickOutside';
-import { useNotices } from '../ui/Notices';
 import { DieFace } from './DieFace';
+import { RollPanelFrame } from './RollPanelFrame';
 import { Stepper } from './Stepper';
 import { SectionTitle } from './sections/common';
 import type { TwoD20Dice } from './twoD20';
 import { useDiceTexts } from './useDiceTexts';
 import './dice.css';
-import { onKeyChange } from '../sheet/keyChange';
 
 /** The Fallout sheet's dice panel: a 2d20 check, and for an attack its combat dice. */
 export function TwoD20Panel(props: { dice: TwoD20Dice; characterId: string | number }) {
@@ -25,31 +20,18 @@ export function TwoD20Panel(props: { dice: TwoD20Dice; characterId: string | num
 
 function TwoD20Content(props: { dice: TwoD20Dice; characterId: string | number }) {
   const texts = useDiceTexts();
-  const { state: session } = useSession();
-  const { renderAlerts } = useNotices();
   const state = () => props.dice.state;
-  const send = (values: readonly string[]) => sendBotRequest(session.accessToken, props.characterId, values);
-
-  onKeyChange(
-    () => String(props.characterId),
-    () => props.dice.close(),
-    { defer: true },
-  );
-
-  const closeOnEscape = (event: KeyboardEvent) => {
-    if (event.key === 'Escape' && state().open) props.dice.hide();
-  };
-  document.addEventListener('keydown', closeOnEscape);
-  onCleanup(() => document.removeEventListener('keydown', closeOnEscape));
 
   return (
-    <aside
-      class="roll-panel"
-      aria-label={texts().twoD20Panel}
-      ref={(element) => clickOutside(element, () => state().open && props.dice.hide())}
-    >
-      <Show when={state().open}>
-        <div class="roll-sections">
+    <RollPanelFrame
+      label={texts().twoD20Panel}
+      characterId={props.characterId}
+      open={state().open}
+      onHide={() => props.dice.hide()}
+      onCharacterChange={() => props.dice.close()}
+      onRoll={(send, alert) => props.dice.roll(send, alert)}
+      sections={(send, alert) => (
+        <>
           <section class="roll-section" aria-label={state().title}>
             <SectionTitle title={state().title} />
             <div class="roll-row">
@@ -64,7 +46,7 @@ function TwoD20Content(props: { dice: TwoD20Dice; characterId: string | number }
                           die: 'd20',
                           value: result().rolls[index]?.total ?? '',
                         })}
-                        onClick={() => void props.dice.reroll(index, send, renderAlerts)}
+                        onClick={() => void props.dice.reroll(index, send, alert)}
                       />
                     )}
                   </Show>
@@ -137,11 +119,8 @@ function TwoD20Content(props: { dice: TwoD20Dice; characterId: string | number }
               </section>
             )}
           </Show>
-          <Button busy class="roll-button" onClick={() => props.dice.roll(send, renderAlerts)}>
-            {texts().roll}
-          </Button>
-        </div>
-      </Show>
-    </aside>
+        </>
+      )}
+    />
   );
 }

@@ -1,11 +1,9 @@
 import { For, Index, Show } from 'solid-js';
 import { fillPlaceholders } from '../../i18n/localized';
-import { signedModifier } from '../../ui/signedModifier';
 import { DieFace } from '../DieFace';
 import { pairNumber } from '../results';
-import { Stepper } from '../Stepper';
 import { useDiceTexts } from '../useDiceTexts';
-import { AdvantageButtons, Badge, type SectionProps, SectionTitle, Total } from './common';
+import { Outcome, type SectionProps, SectionTitle, TestControls } from './common';
 
 export function D20Section(props: SectionProps) {
   const texts = useDiceTexts();
@@ -47,27 +45,16 @@ export function D20Section(props: SectionProps) {
                 </Index>
               )}
             </Show>
-            <Show when={modifier() !== 0}>
-              <span class="roll-modifier">{signedModifier(modifier())}</span>
-            </Show>
-            <Total value={result()?.total}>
-              <Show when={result()?.status === 'crit_success'}>
-                <Badge kind="crit">{texts().crit}</Badge>
-              </Show>
-              <Show when={result()?.status === 'crit_failure'}>
-                <Badge kind="fail">{texts().critFail}</Badge>
-              </Show>
-            </Total>
-          </div>
-          <div class="roll-controls">
-            <AdvantageButtons onChange={(delta) => props.roller.changeAdvantage('d20', delta)} />
-            <Stepper
-              value={current().addBonus}
-              signed
-              what={texts().modifier}
-              onChange={(delta) => props.roller.changeAddBonus('d20', delta)}
+            <Outcome
+              modifier={modifier()}
+              result={result()}
+              badges={{
+                crit_success: { kind: 'crit', text: texts().crit },
+                crit_failure: { kind: 'fail', text: texts().critFail },
+              }}
             />
           </div>
+          <TestControls {...props} section="d20" addBonus={current().addBonus} />
         </section>
       )}
     </Show>

@@ -2,11 +2,9 @@ import { Index, Show } from 'solid-js';
 import { rollOne } from '../../bot/commands';
 import { fillPlaceholders } from '../../i18n/localized';
 import { SettingsIcon } from '../../ui/icons';
-import { signedModifier } from '../../ui/signedModifier';
 import { DieFace } from '../DieFace';
-import { Stepper } from '../Stepper';
 import { useDiceTexts } from '../useDiceTexts';
-import { AdvantageButtons, Badge, type SectionProps, SectionTitle, Total } from './common';
+import { Outcome, type SectionProps, SectionTitle, TestControls } from './common';
 
 export function DualitySection(props: SectionProps & { advantageDice?: string | null }) {
   const texts = useDiceTexts();
@@ -99,30 +97,17 @@ export function DualitySection(props: SectionProps & { advantageDice?: string | 
                 </Index>
               )}
             </Show>
-            <Show when={modifier() !== 0}>
-              <span class="roll-modifier">{signedModifier(modifier())}</span>
-            </Show>
-            <Total value={result()?.total}>
-              <Show when={result()?.status === 'crit_success'}>
-                <Badge kind="crit">{texts().crit}</Badge>
-              </Show>
-              <Show when={result()?.status === 'with_hope'}>
-                <Badge kind="hope">{texts().hope}</Badge>
-              </Show>
-              <Show when={result()?.status === 'with_fear'}>
-                <Badge kind="fear">{texts().fear}</Badge>
-              </Show>
-            </Total>
-          </div>
-          <div class="roll-controls">
-            <AdvantageButtons onChange={(delta) => props.roller.changeAdvantage('duality', delta)} />
-            <Stepper
-              value={current().addBonus}
-              signed
-              what={texts().modifier}
-              onChange={(delta) => props.roller.changeAddBonus('duality', delta)}
+            <Outcome
+              modifier={modifier()}
+              result={result()}
+              badges={{
+                crit_success: { kind: 'crit', text: texts().crit },
+                with_hope: { kind: 'hope', text: texts().hope },
+                with_fear: { kind: 'fear', text: texts().fear },
+              }}
             />
           </div>
+          <TestControls {...props} section="duality" addBonus={current().addBonus} />
         </section>
       )}
     </Show>
