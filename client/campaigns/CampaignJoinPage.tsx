@@ -1,7 +1,6 @@
 import { createEffect, createSignal, For, on, Show } from 'solid-js';
 import { fetchCharacters } from '../characters/api';
 import { asCharacterList, type CharacterRecord, sameId } from '../characters/character';
-import { PlusIcon } from '../characters/icons';
 import { isSuccessReply, replyErrors } from '../core/api';
 import { useSession } from '../core/session';
 import { useLocalization } from '../i18n/Localization';
@@ -9,6 +8,7 @@ import { fillPlaceholders, localized } from '../i18n/localized';
 import type { PageProps } from '../layout/pages';
 import { IconButton } from '../ui/Button';
 import { BackIcon } from '../ui/icons';
+import { PlusIcon } from '../ui/list/icons';
 import { useNotices } from '../ui/Notices';
 import { PageHeader } from '../ui/PageHeader';
 import { joinCampaign } from './api';

@@ -1,17 +1,15 @@
-import { createEffect, createMemo, createSignal, For, Show } from 'solid-js';
+import { createMemo, createSignal, For, Show } from 'solid-js';
 import { sameId } from '../characters/character';
-import { PlusIcon } from '../characters/icons';
 import { isSuccessReply, replyErrors } from '../core/api';
 import { useSession } from '../core/session';
 import { useLocalization } from '../i18n/Localization';
 import { localized } from '../i18n/localized';
-import { TabStrip } from '../layout/TabStrip';
-import { Button } from '../ui/Button';
-import { LoadingIndicator } from '../ui/LoadingIndicator';
+import { Confirmation } from '../ui/Confirmation';
+import { FindRow } from '../ui/list/ListControls';
+import { ListFrame } from '../ui/list/ListFrame';
+import { createListFilter } from '../ui/list/listFilter';
 import { createModal } from '../ui/Modal';
 import { useNotices } from '../ui/Notices';
-import { PageHeader } from '../ui/PageHeader';
-import { TextInput } from '../ui/TextInput';
 import { deleteCampaign, findCampaign } from './api';
 import { CampaignItem } from './CampaignItem';
 import { asCampaign, type CampaignRecord } from './campaign';
@@ -33,16 +31,12 @@ export function CampaignListView(props: CampaignListViewProps) {
   const { t, locale } = useLocalization();
   const { renderAlerts } = useNotices();
   const own = () => localized(campaignTexts, locale());
-  const [filter, setFilter] = createSignal(allFilter);
   const [searchText, setSearchText] = createSignal('');
   const [markedForDeletion, setMarkedForDeletion] = createSignal<CampaignRecord>();
   const dialog = createModal();
 
   const keys = createMemo(() => campaignFilterKeys(props.campaigns ?? []));
-  // A filter whose last campaign is gone would leave an empty list behind a missing tab.
-  createEffect(() => {
-    if (!keys().includes(filter())) setFilter(allFilter);
-  });
+  const [filter, setFilter] = createListFilter(keys, allFilter);
   const shown = () =>
     (props.campaigns ?? []).filter((campaign) => filter() === allFilter || campaign.provider === filter());
 
@@ -83,69 +77,57 @@ export function CampaignListView(props: CampaignListViewProps) {
   };
 
   return (
-    <div class="campaigns-list-view">
-      <PageHeader title={t('pages.campaignsPage.title')} />
-      <TabStrip
-        id="campaigns-filter"
-        tabsList={keys()}
-        activeTab={filter()}
-        setActiveTab={setFilter}
-        label={own().filters}
-      />
-      <Show when={props.campaigns} fallback={<LoadingIndicator />}>
-        <Show
-          when={shown().length > 0}
-          fallback={<p class="campaigns-empty">{t('pages.campaignsPage.noCampaigns')}</p>}
-        >
-          <ul class="campaigns-list">
-            <For each={shown()}>
-              {(campaign) => (
-                <CampaignItem
-                  campaign={campaign}
-                  active={isOpen(campaign)}
-                  onOpen={() => navigate('campaign', { id: campaign.id })}
-                  onDelete={() => {
-                    setMarkedForDeletion(campaign);
-                    dialog.openModal();
-                  }}
-                />
-              )}
-            </For>
-          </ul>
-        </Show>
-        <div class="campaigns-find">
-          <Button size="small" busy onClick={find}>
-            {t('find')}
-          </Button>
-          <TextInput
-            value={searchText()}
-            placeholder={own().campaignId}
-            size="small"
-            onInput={setSearchText}
-            onEnter={() => void find()}
+    <ListFrame
+      kind="campaigns"
+      title={t('pages.campaignsPage.title')}
+      filterId="campaigns-filter"
+      filterKeys={keys()}
+      filter={filter()}
+      setFilter={setFilter}
+      filterLabel={own().filters}
+      loaded={props.campaigns !== undefined}
+      addLabel={t('pages.campaignsPage.newTitle')}
+      onAdd={props.onNew}
+      dialog={
+        <dialog.Modal label={t('pages.campaignsPage.deleteCampaignTitle')}>
+          <Confirmation
+            title={t('pages.campaignsPage.deleteCampaignTitle')}
+            lines={[t('pages.campaignsPage.confirmDeleting')]}
+            cancelLabel={t('cancel')}
+            confirmLabel={own().delete}
+            onCancel={closeDialog}
+            onConfirm={confirmDelete}
           />
-        </div>
-        <button
-          type="button"
-          class="campaigns-new"
-          aria-label={t('pages.campaignsPage.newTitle')}
-          onClick={() => props.onNew()}
-        >
-          <PlusIcon />
-        </button>
+        </dialog.Modal>
+      }
+    >
+      <Show
+        when={shown().length > 0}
+        fallback={<p class="campaigns-empty">{t('pages.campaignsPage.noCampaigns')}</p>}
+      >
+        <ul class="entry-list campaigns-list">
+          <For each={shown()}>
+            {(campaign) => (
+              <CampaignItem
+                campaign={campaign}
+                active={isOpen(campaign)}
+                onOpen={() => navigate('campaign', { id: campaign.id })}
+                onDelete={() => {
+                  setMarkedForDeletion(campaign);
+                  dialog.openModal();
+                }}
+              />
+            )}
+          </For>
+        </ul>
       </Show>
-      <dialog.Modal label={t('pages.campaignsPage.deleteCampaignTitle')}>
-        <h2 class="dialog-title">{t('pages.campaignsPage.deleteCampaignTitle')}</h2>
-        <p>{t('pages.campaignsPage.confirmDeleting')}</p>
-        <div class="campaign-buttons">
-          <Button variant="outlined" onClick={closeDialog}>
-            {t('cancel')}
-          </Button>
-          <Button busy onClick={confirmDelete}>
-            {own().delete}
-          </Button>
-        </div>
-      </dialog.Modal>
-    </div>
+      <FindRow
+        buttonLabel={t('find')}
+        placeholder={own().campaignId}
+        value={searchText()}
+        onInput={setSearchText}
+        onFind={find}
+      />
+    </ListFrame>
   );
 }

@@ -31,7 +31,7 @@ export default function CampaignsSection() {
   };
 
   return (
-    <div class="campaigns-section">
+    <div class="list-section campaigns-section">
       <Switch>
         <Match when={view() === 'campaigns'}>
           <CampaignListView

@@ -1,23 +1,21 @@
-import { createEffect, createMemo, createSignal, For, Show } from 'solid-js';
+import { createMemo, createSignal, For, Show } from 'solid-js';
 import { isSuccessReply, replyErrors } from '../core/api';
 import { insideShell } from '../core/bridge';
 import { useSession } from '../core/session';
 import { useLocalization } from '../i18n/Localization';
 import { localized } from '../i18n/localized';
-import { TabStrip } from '../layout/TabStrip';
-import { Button } from '../ui/Button';
+import { Confirmation } from '../ui/Confirmation';
 import { copyToClipboard } from '../ui/clipboard';
-import { LoadingIndicator } from '../ui/LoadingIndicator';
+import { FindRow } from '../ui/list/ListControls';
+import { ListFrame } from '../ui/list/ListFrame';
+import { createListFilter } from '../ui/list/listFilter';
 import { createModal } from '../ui/Modal';
 import { useNotices } from '../ui/Notices';
-import { PageHeader } from '../ui/PageHeader';
-import { TextInput } from '../ui/TextInput';
 import { deleteCharacter, fetchCharacter, fetchCharacters, resetCharacter } from './api';
 import { type MenuAction, menuActions } from './availability';
 import { CharacterItem } from './CharacterItem';
 import { asCharacter, asCharacterList, type CharacterRecord, sameId } from './character';
 import { allFilter, filterKeys, passesFilter } from './filters';
-import { PlusIcon } from './icons';
 import { characterJsonLink } from './shareLinks';
 import type { SummaryContext } from './summary';
 import { summaryLines } from './summary';
@@ -36,17 +34,13 @@ export function CharacterListView(props: CharacterListViewProps) {
   const { t, locale } = useLocalization();
   const notices = useNotices();
   const own = () => localized(listTexts, locale());
-  const [filter, setFilter] = createSignal(allFilter);
   const [markedForDeletion, setMarkedForDeletion] = createSignal<CharacterRecord>();
   const [markedForReset, setMarkedForReset] = createSignal<CharacterRecord>();
   const [findText, setFindText] = createSignal('');
   const dialog = createModal();
 
   const keys = createMemo(() => filterKeys(props.characters ?? []));
-  // A filter whose last character is gone would leave an empty list behind a missing tab.
-  createEffect(() => {
-    if (!keys().includes(filter())) setFilter(allFilter);
-  });
+  const [filter, setFilter] = createListFilter(keys, allFilter);
   const shown = () => (props.characters ?? []).filter((character) => passesFilter(character, filter()));
 
   const isOpen = (character: CharacterRecord) =>
@@ -126,80 +120,65 @@ export function CharacterListView(props: CharacterListViewProps) {
   };
 
   return (
-    <div class="characters-list-view">
-      <PageHeader title={t('charactersPage.title')} />
-      <TabStrip
-        id="characters-filter"
-        tabsList={keys()}
-        activeTab={filter()}
-        setActiveTab={setFilter}
-        label={own().filters}
-      />
-      <Show when={props.characters} fallback={<LoadingIndicator />}>
-        <ul class="characters-list">
-          <For each={shown()}>
-            {(character) => (
-              <CharacterItem
-                character={character}
-                summary={summaryLines(character, props.summaryContext)}
-                actions={menuActions(character.provider, insideShell())}
-                active={isOpen(character)}
-                onOpen={() => navigate('character', { id: character.id })}
-                onAction={(action) => void act(character, action)}
-              />
-            )}
-          </For>
-        </ul>
-        <Show when={state.isAdmin}>
-          <div class="characters-find">
-            <Button size="small" busy onClick={find}>
-              {t('find')}
-            </Button>
-            <TextInput
-              value={findText()}
-              placeholder={own().characterId}
-              size="small"
-              onInput={setFindText}
-              onEnter={() => void find()}
+    <ListFrame
+      kind="characters"
+      title={t('charactersPage.title')}
+      filterId="characters-filter"
+      filterKeys={keys()}
+      filter={filter()}
+      setFilter={setFilter}
+      filterLabel={own().filters}
+      loaded={props.characters !== undefined}
+      addLabel={t('charactersPage.new')}
+      onAdd={props.onNew}
+      dialog={
+        <dialog.Modal label={markedForReset() ? own().resetCharacterTitle : own().deleteCharacterTitle}>
+          <Show when={markedForDeletion()}>
+            <Confirmation
+              title={own().deleteCharacterTitle}
+              lines={[own().deleteCharacterConfirm]}
+              cancelLabel={t('cancel')}
+              confirmLabel={own().delete}
+              onCancel={closeDialog}
+              onConfirm={confirmDelete}
             />
-          </div>
-        </Show>
-        <button
-          type="button"
-          class="characters-new"
-          aria-label={t('charactersPage.new')}
-          onClick={() => props.onNew()}
-        >
-          <PlusIcon />
-        </button>
+          </Show>
+          <Show when={markedForReset()}>
+            <Confirmation
+              title={own().resetCharacterTitle}
+              lines={[own().resetCharacterConfirm1, own().resetCharacterConfirm2]}
+              cancelLabel={t('cancel')}
+              confirmLabel={own().reset}
+              onCancel={closeDialog}
+              onConfirm={confirmReset}
+            />
+          </Show>
+        </dialog.Modal>
+      }
+    >
+      <ul class="entry-list characters-list">
+        <For each={shown()}>
+          {(character) => (
+            <CharacterItem
+              character={character}
+              summary={summaryLines(character, props.summaryContext)}
+              actions={menuActions(character.provider, insideShell())}
+              active={isOpen(character)}
+              onOpen={() => navigate('character', { id: character.id })}
+              onAction={(action) => void act(character, action)}
+            />
+          )}
+        </For>
+      </ul>
+      <Show when={state.isAdmin}>
+        <FindRow
+          buttonLabel={t('find')}
+          placeholder={own().characterId}
+          value={findText()}
+          onInput={setFindText}
+          onFind={find}
+        />
       </Show>
-      <dialog.Modal label={markedForReset() ? own().resetCharacterTitle : own().deleteCharacterTitle}>
-        <Show when={markedForDeletion()}>
-          <h2 class="dialog-title">{own().deleteCharacterTitle}</h2>
-          <p>{own().deleteCharacterConfirm}</p>
-          <div class="dialog-buttons">
-            <Button variant="outlined" onClick={closeDialog}>
-              {t('cancel')}
-            </Button>
-            <Button busy onClick={confirmDelete}>
-              {own().delete}
-            </Button>
-          </div>
-        </Show>
-        <Show when={markedForReset()}>
-          <h2 class="dialog-title">{own().resetCharacterTitle}</h2>
-          <p>{own().resetCharacterConfirm1}</p>
-          <p>{own().resetCharacterConfirm2}</p>
-          <div class="dialog-buttons">
-            <Button variant="outlined" onClick={closeDialog}>
-              {t('cancel')}
-            </Button>
-            <Button busy onClick={confirmReset}>
-              {own().reset}
-            </Button>
-          </div>
-        </Show>
-      </dialog.Modal>
-    </div>
+    </ListFrame>
   );
 }

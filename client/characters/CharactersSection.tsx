@@ -72,7 +72,7 @@ export default function CharactersSection() {
   };
 
   return (
-    <div class="characters-section">
+    <div class="list-section characters-section">
       <Switch>
         <Match when={view() === 'characters'}>
           <CharacterListView
