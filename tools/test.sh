@@ -7,17 +7,24 @@ export CI=${CI:-}
 
 passed=()
 failed=()
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+# Each suite's output is kept so that the summary, the part of a long run a
+# reader is most likely to see, can repeat how a failed suite ended.
 suite() {
   local name=$1
   shift
   printf '\n=== %s\n' "$name"
-  if "$@"; then
+  local log="$logs/${#passed[@]}-${#failed[@]}.log"
+  if "$@" 2>&1 | tee "$log"; then
     passed+=("$name")
   else
     failed+=("$name")
     printf '=== %s: FAILED\n' "$name"
+    failed_logs+=("$log")
   fi
 }
+failed_logs=()
 
 suite "client type check and lint" bash -c \
   'npx --no-install tsc --noEmit -p tsconfig.json && npx --no-install biome check --error-on-warnings .'
@@ -26,6 +33,11 @@ suite "client unit tests (Vitest)" npx --no-install vitest run
 suite "end-to-end tests (Playwright)" npx --no-install playwright test
 suite "desktop window tests" tests/shell/run.sh
 suite "fuzzers (10 s each)" tools/fuzz.sh 10
+
+for i in "${!failed[@]}"; do
+  printf '\n=== how "%s" ended\n' "${failed[$i]}"
+  tail -n 40 "${failed_logs[$i]}"
+done
 
 printf '\n=== summary\n'
 for s in "${passed[@]}"; do printf '  passed: %s\n' "$s"; done
