@@ -8,7 +8,7 @@ import type { ConditionEntry, ReferenceTable } from '../../systems/reference';
 import { Select } from '../../ui/Select';
 import { updateCharacter } from '../api';
 import { idKey, onKeyChange } from '../keyChange';
-import type { CharacterRecord } from '../types';
+import type { CharacterRecord, MergeIntoCharacter } from '../types';
 import { conditionsTexts } from './texts';
 
 const keyList = (value: unknown): string[] =>
@@ -18,6 +18,8 @@ const keyList = (value: unknown): string[] =>
 export function Conditions(props: {
   character: CharacterRecord;
   conditions: ReferenceTable<ConditionEntry>;
+  /** Keeps the loaded record current: a block shown again (another tab and back) starts from it. */
+  onReplaceCharacter?: MergeIntoCharacter;
 }) {
   const { state } = useSession();
   const { locale } = useLocalization();
@@ -40,7 +42,9 @@ export function Conditions(props: {
       only_head: true,
     });
     // A failure keeps the list as it was; the block says nothing.
-    if (isSuccessReply(reply)) setSelected(next);
+    if (!isSuccessReply(reply)) return;
+    setSelected(next);
+    props.onReplaceCharacter?.({ conditions: next });
   };
 
   return (

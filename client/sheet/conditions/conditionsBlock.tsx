@@ -6,7 +6,11 @@ export function conditionsBlock<Dice>(conditions: ReferenceTable<ConditionEntry>
   return {
     key: 'Conditions',
     component: (props: BlockProps<Dice>) => (
-      <Conditions character={props.character} conditions={conditions} />
+      <Conditions
+        character={props.character}
+        conditions={conditions}
+        onReplaceCharacter={props.onReplaceCharacter}
+      />
     ),
   };
 }

@@ -11,14 +11,19 @@ import { TextInput } from '../../ui/TextInput';
 import { Toggle } from '../../ui/Toggle';
 import { updateCharacter } from '../api';
 import { idKey, onKeyChange } from '../keyChange';
-import type { CharacterRecord } from '../types';
+import type { CharacterRecord, MergeIntoCharacter } from '../types';
 import { languagesTexts } from './texts';
 
 const textList = (value: unknown): string[] =>
   Array.isArray(value) ? value.filter((entry): entry is string => typeof entry === 'string') : [];
 
 /** The languages the character knows: the system's list plus any the player wrote in. */
-export function Languages(props: { character: CharacterRecord; defaults: ReferenceTable<NamedEntry> }) {
+export function Languages(props: {
+  character: CharacterRecord;
+  defaults: ReferenceTable<NamedEntry>;
+  /** Keeps the loaded record current: a block shown again (another tab and back) starts from it. */
+  onReplaceCharacter?: MergeIntoCharacter;
+}) {
   const { state } = useSession();
   const { locale } = useLocalization();
   const texts = () => localized(languagesTexts, locale());
@@ -40,6 +45,7 @@ export function Languages(props: { character: CharacterRecord; defaults: Referen
     if (!isSuccessReply(reply)) return;
     setList(next);
     setDraft('');
+    props.onReplaceCharacter?.({ languages: next });
   };
   const toggle = (language: string) =>
     send(list().includes(language) ? list().filter((entry) => entry !== language) : [...list(), language]);
