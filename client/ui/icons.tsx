@@ -2,7 +2,7 @@ import type { JSX } from 'solid-js';
 
 // Line icons drawn on a 24-unit grid; they inherit the text colour and hide from
 // assistive technology, since the control that holds one carries the name.
-export function Icon(props: { children: JSX.Element; size?: number }) {
+export function Icon(props: { children: JSX.Element; size?: number; strokeWidth?: number }) {
   return (
     <svg
       class="icon"
@@ -11,7 +11,7 @@ export function Icon(props: { children: JSX.Element; size?: number }) {
       viewBox="0 0 24 24"
       fill="none"
       stroke="currentColor"
-      stroke-width="1.6"
+      stroke-width={props.strokeWidth ?? 1.6}
       stroke-linecap="round"
       stroke-linejoin="round"
       aria-hidden="true"

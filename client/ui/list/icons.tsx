@@ -1,3 +1,5 @@
+import { Icon } from '../icons';
+
 // Icons of the lists in the navigation panel; like the shared ones they hide from assistive
 // technology, since the control holding one carries the name.
 
@@ -10,17 +12,7 @@ export const DotsIcon = () => (
 );
 
 export const PlusIcon = () => (
-  <svg
-    class="icon"
-    width="28"
-    height="28"
-    viewBox="0 0 24 24"
-    fill="none"
-    stroke="currentColor"
-    stroke-width="2"
-    stroke-linecap="round"
-    aria-hidden="true"
-  >
+  <Icon size={28} strokeWidth={2}>
     <path d="M12 5v14M5 12h14" />
-  </svg>
+  </Icon>
 );
