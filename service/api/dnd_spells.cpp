@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "api/authentication.h"
+#include "api/character_creation.h"
 #include "api/dnd_character.h"
 #include "api/dnd_routes.h"
 #include "api/json_body.h"
@@ -37,6 +38,31 @@ dnd::Edition edition_of(const http::Request& request) {
   return request.params.at("provider") == "dnd5" ? dnd::Edition::dnd5 : dnd::Edition::dnd2024;
 }
 
+// Homebrew spells are addressed as "homebrew-<key>", so one can never stand in
+// for a catalogue spell that a character already knows under the same key.
+constexpr std::string_view k_homebrew_prefix = "homebrew-";
+
+// The D&D 2024 homebrew spells of a user, by the id they are learned under.
+json homebrew_spells(store::Database& db, std::int64_t user_id, dnd::Edition edition) {
+  json out = json::object();
+  if (edition != dnd::Edition::dnd2024) return out;
+  json spells = user_homebrew(db, user_id)["dnd2024"]["spells"];
+  for (auto& [key, spell] : spells.items()) {
+    std::string id = std::string(k_homebrew_prefix) + key;
+    json entry = spell;
+    entry["slug"] = id;
+    entry["homebrew"] = true;
+    out[id] = std::move(entry);
+  }
+  return out;
+}
+
+const json* find_any_spell(const json& homebrew, std::string_view id) {
+  if (const json* spell = dnd::find_spell(id)) return spell;
+  auto it = homebrew.find(std::string(id));
+  return it == homebrew.end() ? nullptr : &*it;
+}
+
 // GET /frontend/{provider}/spells.json?max_level=N[&homebrew=true]
 http::Response catalogue(Context& context, http::Request& request) {
   auto user = authenticate(context, request);
@@ -49,11 +75,17 @@ http::Response catalogue(Context& context, http::Request& request) {
     }
   }
   json spells = json::array();
-  // Homebrew spells are not kept by this service: the homebrew list is empty.
+  std::string_view locale = i18n::locale_code(request.locale);
   if (auto homebrew = query_value(request, "homebrew"); homebrew && (*homebrew == "true" || *homebrew == "1")) {
+    auto db = context.store.acquire();
+    json homebrew_list = homebrew_spells(*db, user->id, edition_of(request));
+    for (const auto& [id, spell] : homebrew_list.items()) {
+      if (systems::int_member(spell, "level", 0) > max_level) continue;
+      spells.push_back(dnd::catalogue_spell_json(edition_of(request), spell, locale));
+      spells.back()["homebrew"] = true;
+    }
     return http::json_reply(200, {{"spells", std::move(spells)}});
   }
-  std::string_view locale = i18n::locale_code(request.locale);
   for (const json& spell : dnd::spell_list()) {
     if (systems::int_member(spell, "level", 0) > max_level) continue;
     spells.push_back(dnd::catalogue_spell_json(edition_of(request), spell, locale));
@@ -65,7 +97,9 @@ http::Response catalogue(Context& context, http::Request& request) {
 http::Response description(Context& context, http::Request& request) {
   auto user = authenticate(context, request);
   if (!user) return user.error();
-  const json* spell = dnd::find_spell(request.params.at("spell"));
+  auto db = context.store.acquire();
+  json homebrew = homebrew_spells(*db, user->id, edition_of(request));
+  const json* spell = find_any_spell(homebrew, request.params.at("spell"));
   if (!spell) return dnd_error(404, Message::dnd_spell_unknown, request);
   std::string text = systems::localized_text(systems::object_member(*spell, "description"),
                                              i18n::locale_code(request.locale));
@@ -75,10 +109,12 @@ http::Response description(Context& context, http::Request& request) {
 
 json stored_spells(const json& record) { return systems::array_member(record, "character_spells"); }
 
-json shown_spells(const DndCharacter& character, std::string_view locale) {
+// A character's homebrew spells are its owner's, whoever looks at it.
+json shown_spells(store::Database& db, const DndCharacter& character, std::string_view locale) {
+  json homebrew = homebrew_spells(db, character.row.user_id, character.edition);
   json out = json::array();
   for (const json& stored : stored_spells(character.record)) {
-    const json* spell = dnd::find_spell(string_member(stored, "spell_id"));
+    const json* spell = find_any_spell(homebrew, string_member(stored, "spell_id"));
     if (spell) out.push_back(dnd::character_spell_json(character.edition, stored, *spell, locale));
   }
   return out;
@@ -91,7 +127,7 @@ http::Response list(Context& context, http::Request& request) {
   auto db = context.store.acquire();
   auto character = load_dnd_character(*db, request, *user, Access::read);
   if (!character) return character.error();
-  return http::json_reply(200, {{"spells", shown_spells(*character, i18n::locale_code(request.locale))}});
+  return http::json_reply(200, {{"spells", shown_spells(*db, *character, i18n::locale_code(request.locale))}});
 }
 
 // POST /frontend/{provider}/characters/{id}/spells.json {spell_id, target_spell_class, spell_ability}
@@ -108,13 +144,13 @@ http::Response learn(Context& context, http::Request& request) {
   if (ability && *ability != "int" && *ability != "wis" && *ability != "cha") {
     return dnd_error(400, Message::member_wrong_type, request, "spell_ability");
   }
-  const json* spell = dnd::find_spell(*spell_id);
-  if (!spell) return dnd_error(404, Message::dnd_spell_unknown, request);
-
   auto db = context.store.acquire();
   store::Transaction tx(*db);
   auto character = load_dnd_character(*db, request, *user, Access::write);
   if (!character) return character.error();
+  json homebrew = homebrew_spells(*db, character->row.user_id, character->edition);
+  const json* spell = find_any_spell(homebrew, *spell_id);
+  if (!spell) return dnd_error(404, Message::dnd_spell_unknown, request);
   json& record = character->record;
   // No class ("undefined") and "static" learn as no class in particular.
   std::string prepared_by = target && *target != "static" && *target != "undefined" ? *target : "";

@@ -12,7 +12,7 @@ struct Collections {
 
 const Collections k_layout[] = {
     {"daggerheart", {"races", "communities", "classes", "subclasses"}},
-    {"dnd2024", {"races", "backgrounds", "subclasses"}},
+    {"dnd2024", {"races", "backgrounds", "subclasses", "spells"}},
 };
 
 bool entries_are_objects(const json& map) {
@@ -21,6 +21,21 @@ bool entries_are_objects(const json& map) {
     if (key.empty() || !entry.is_object()) return false;
   }
   return true;
+}
+
+// A spell is learned by level, so a homebrew spell without a level from 0 to
+// 9 or without a name could never be shown or learned correctly.
+std::string spell_fault(const json& spells) {
+  for (const auto& [key, spell] : spells.items()) {
+    auto level = spell.find("level");
+    if (level == spell.end() || !level->is_number_integer() || level->get<std::int64_t>() < 0 ||
+        level->get<std::int64_t>() > 9) {
+      return key + ".level must be an integer from 0 to 9";
+    }
+    auto name = spell.find("name");
+    if (name == spell.end() || !(name->is_string() || name->is_object())) return key + ".name must be a text";
+  }
+  return {};
 }
 
 }  // namespace
@@ -52,6 +67,8 @@ Result<json, std::string> normalize_homebrew(const json& document) {
         }
       } else if (!entries_are_objects(*collection)) {
         return R::fail(path + " must map keys to objects");
+      } else if (std::string_view(name) == "spells") {
+        if (std::string fault = spell_fault(*collection); !fault.empty()) return R::fail(path + "." + fault);
       }
       out[layout.system][name] = *collection;
     }

@@ -1,5 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <sstream>
+
+#include "app/commands.h"
+
 #include "character_calls.h"
 #include "service_fixture.h"
 
@@ -160,6 +165,61 @@ TEST_F(DndEndpointsTest, LearnPrepareAndForgetSpells) {
   // Someone else's character is not found.
   std::string stranger = token_for("mallory");
   EXPECT_EQ(call_as(m_port, stranger, "GET", path(wizard, "/spells.json")).status, 404u);
+}
+
+TEST_F(DndEndpointsTest, HomebrewSpellsAreTheOwnersOnly) {
+  std::string alice = token_for("alice");
+  std::string bob = token_for("bob");
+  std::filesystem::path file = m_dir.path() / "homebrew.json";
+  std::ofstream(file) << R"([{"username": "alice", "homebrew": {"dnd2024": {"spells": {
+      "ember_lash": {"name": {"en": "Ember Lash", "ru": "Огненная плеть"}, "level": 1, "classes": ["wizard"],
+                     "time": "A", "range": "30,ft", "hit": true, "effects": ["damage,fire,2d6"],
+                     "description": {"en": "A whip of *embers*."}},
+      "magic_missile": {"name": "Not the real one", "level": 0}}}}}])";
+  app::Options options;
+  options.data_dir = m_data;
+  options.load_homebrew = file;
+  std::ostringstream out, err;
+  ASSERT_EQ(app::run_command(options, out, err), 0) << err.str();
+
+  auto catalogue = [&](const std::string& token, const std::string& query, const std::string& provider = "dnd2024") {
+    HttpCall call{.method = "GET", .target = "/frontend/" + provider + "/spells.json" + k_query + "&" + query};
+    call.headers.emplace_back("Authorization", "Bearer " + token);
+    return send(m_port, call).json()["spells"];
+  };
+  json homebrew = catalogue(alice, "max_level=1&homebrew=true");
+  ASSERT_EQ(homebrew.size(), 2u);
+  json lash = homebrew[0]["id"] == "homebrew-ember_lash" ? homebrew[0] : homebrew[1];
+  EXPECT_EQ(lash["title"], "Ember Lash");
+  EXPECT_EQ(lash["homebrew"], true);
+  EXPECT_EQ(lash["origin_values"], json::array({"wizard"}));
+  EXPECT_EQ(catalogue(alice, "max_level=0&homebrew=true").size(), 1u);
+  EXPECT_TRUE(catalogue(bob, "homebrew=true").empty());
+  EXPECT_EQ(catalogue(alice, "homebrew=true&max_level=9").size(), 2u);
+  EXPECT_TRUE(catalogue(alice, "homebrew=true", "dnd5").empty());
+  EXPECT_EQ(catalogue(alice, "max_level=1").size(), catalogue(bob, "max_level=1").size());
+
+  // A homebrew key equal to a catalogue slug does not replace the real spell.
+  HttpReply real = call_as(m_port, alice, "GET", "/frontend/dnd2024/spells/magic_missile.json");
+  EXPECT_EQ(real.json()["description"].get<std::string>().find("Not the real"), std::string::npos);
+  HttpReply text = call_as(m_port, alice, "GET", "/frontend/dnd2024/spells/homebrew-ember_lash.json");
+  ASSERT_EQ(text.status, 200u);
+  EXPECT_NE(text.json()["description"].get<std::string>().find("<em>embers</em>"), std::string::npos);
+  EXPECT_EQ(call_as(m_port, bob, "GET", "/frontend/dnd2024/spells/homebrew-ember_lash.json").status, 404u);
+
+  auto learn = [&](const std::string& token, const json& character) {
+    return call_as(m_port, token, "POST", path(character, "/spells.json"),
+                   json{{"spell_id", "homebrew-ember_lash"}, {"target_spell_class", "wizard"}}.dump());
+  };
+  json wizard = create_character(m_port, alice, "dnd2024", {{"name", "W"}, {"main_class", "wizard"}});
+  HttpReply learned = learn(alice, wizard);
+  ASSERT_EQ(learned.status, 201u) << learned.body;
+  EXPECT_EQ(learned.json()["spell"]["spell"]["title"], "Ember Lash");
+  json list = call_as(m_port, alice, "GET", path(wizard, "/spells.json")).json()["spells"];
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]["feat_id"], "homebrew-ember_lash");
+  json bobs_wizard = create_character(m_port, bob, "dnd2024", {{"name", "B"}, {"main_class", "wizard"}});
+  EXPECT_EQ(learn(bob, bobs_wizard).status, 404u);
 }
 
 TEST_F(DndEndpointsTest, TalentsAndCraft) {

@@ -73,7 +73,7 @@ TEST_F(SharingTest, HomebrewReplyHasEveryCollectionAndLoadsFromAFile) {
   ASSERT_EQ(empty.status, 200u);
   EXPECT_EQ(empty.json(), json::parse(R"({
       "daggerheart": {"races": {}, "communities": {}, "classes": {}, "subclasses": {}},
-      "dnd2024": {"races": {}, "backgrounds": {}, "subclasses": {}}})"));
+      "dnd2024": {"races": {}, "backgrounds": {}, "subclasses": {}, "spells": {}}})"));
 
   std::filesystem::path file = m_dir.path() / "homebrew.json";
   std::ofstream(file) << R"([{"username": "ALICE", "homebrew": {
@@ -100,6 +100,8 @@ TEST_F(SharingTest, HomebrewReplyHasEveryCollectionAndLoadsFromAFile) {
   // A bad file changes nobody's homebrew.
   for (const char* bad : {R"({"username": "nobody", "homebrew": {}})",
                           R"([{"username": "bob", "homebrew": {}}, {"username": "alice", "homebrew": {"dnd2024": {"races": []}}}])",
+                          R"({"username": "alice", "homebrew": {"dnd2024": {"spells": {"x": {"name": "X", "level": 12}}}}})",
+                          R"({"username": "alice", "homebrew": {"dnd2024": {"spells": {"x": {"level": 1}}}}})",
                           R"({"homebrew": {}})", "not json"}) {
     std::ofstream(file, std::ios::trunc) << bad;
     std::ostringstream o, e;
