@@ -75,12 +75,12 @@ function recordFeatureChanges(page: Page) {
   return sent;
 }
 
+/** The used counts of this test's own features (the service adds the class's features beside them). */
 const storedUses = async (request: APIRequestContext, token: string, hero: Character) =>
   Object.fromEntries(
-    ((await fetchRecord(request, token, hero.id)).features as typeof limited).map((entry) => [
-      entry.slug,
-      entry.used_count,
-    ]),
+    ((await fetchRecord(request, token, hero.id)).features as typeof limited)
+      .filter((entry) => limited.some((own) => own.slug === entry.slug))
+      .map((entry) => [entry.slug, entry.used_count]),
   );
 
 test('"-" and "+" store the new used count, the counter follows, and a reload keeps it', async ({

@@ -1,4 +1,5 @@
 import type { APIRequestContext, Page } from '@playwright/test';
+import { loadHomebrew } from './characters-support';
 import { dicePanel, dndCharacter, elfWizard, right } from './dnd-support';
 import { type Character, expect, fetchRecord, openSheet, recordBotRequests, test } from './sheet-support';
 
@@ -129,4 +130,47 @@ test('dnd2024: a cantrip learned at level 11 rolls three damage dice and says so
   await dicePanel(page).getByRole('button', { name: 'Roll', exact: true }).click();
   await expect.poll(() => sent.length).toBe(1);
   expect(sent[0]).toEqual([`/check attack "Fire Bolt" --bonus ${attack}`, '/roll d10 d10 d10']);
+});
+
+test('dnd2024: a homebrew spell of the user is listed beside the catalogue, learned and described', async ({
+  page,
+  request,
+  service,
+}) => {
+  const { username } = await dndCharacter(page, request, 'dnd2024', elfWizard);
+  loadHomebrew(service.dataDir, username, {
+    dnd2024: {
+      spells: {
+        ember_lash: {
+          name: { en: 'Ember Lash', ru: 'Огненная плеть', es: 'Látigo de ascuas' },
+          level: 1,
+          classes: ['wizard'],
+          time: 'A',
+          range: '30,ft',
+          hit: true,
+          effects: ['damage,fire,2d6'],
+          description: { en: 'A whip of **embers** <img src=x onerror="window.__pwned=1">' },
+        },
+      },
+    },
+  });
+  const spells = await openSpells(page, 'Lia');
+  await spells.getByRole('button', { name: 'Learning spells' }).click();
+  const learn = page.waitForRequest((r) => r.method() === 'POST' && r.url().includes('/spells.json'));
+  await spells.getByRole('checkbox', { name: 'Learn Ember Lash' }).click({ force: true });
+  expect((await learn).postDataJSON()).toMatchObject({
+    spell_id: 'homebrew-ember_lash',
+    target_spell_class: 'wizard',
+  });
+  await expect(spells.getByRole('checkbox', { name: 'Forget Ember Lash' })).toBeChecked();
+  await spells.getByRole('button', { name: 'Back', exact: true }).click();
+
+  await spells.getByText('Only prepared').click();
+  const lash = spells.locator(
+    `.dnd-spell-level[data-level="1"] .dnd-spell[data-spell="homebrew-ember_lash"]`,
+  );
+  await expect(lash).toContainText('Ember Lash');
+  await lash.locator('.dnd-expand').click();
+  await expect(lash.locator('.dnd-spell-description strong')).toHaveText('embers');
+  expect(await page.evaluate(() => (window as { __pwned?: number }).__pwned)).toBeUndefined();
 });

@@ -15,9 +15,9 @@ export async function dndCharacter(
   fields: Record<string, unknown>,
 ) {
   await page.setViewportSize(wide);
-  const { token } = await signedIn(page, request);
+  const { token, username } = await signedIn(page, request);
   const character = await createCharacter(request, token, provider, fields);
-  return { token, character };
+  return { token, username, character };
 }
 
 /** Characters several tests start from, ready for the sheet (no guide). */
