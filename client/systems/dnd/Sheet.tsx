@@ -52,7 +52,11 @@ const isDruid2024 = (character: CharacterRecord) =>
   isDnd2024(character) && isObject(character.classes) && 'druid' in character.classes;
 
 const conditionsBlock = block('Conditions', (props) => (
-  <Conditions character={props.character} conditions={dnd2024Reference.conditions} />
+  <Conditions
+    character={props.character}
+    conditions={dnd2024Reference.conditions}
+    onReplaceCharacter={props.onReplaceCharacter}
+  />
 ));
 const coins = (props: BlockProps<never>) => (
   <Coins character={props.character} onReplaceCharacter={props.onReplaceCharacter} />

@@ -111,7 +111,11 @@ export function ProfessionsTab(props: BlockProps) {
         </Collapsible>
       </Show>
       <BlockBoundary payload={{ character_id: props.character.id, key: 'Languages' }}>
-        <Languages character={props.character} defaults={dnd2024Reference.languages} />
+        <Languages
+          character={props.character}
+          defaults={dnd2024Reference.languages}
+          onReplaceCharacter={props.onReplaceCharacter}
+        />
       </BlockBoundary>
       <Show when={isDnd2024(props.character)}>
         <Collapsible title={texts().weaponMastery}>
