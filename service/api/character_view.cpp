@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "api/feature_texts.h"
 #include "i18n/locale.h"
-#include "systems/dnd/dnd_features.h"
 #include "systems/system.h"
 
 namespace tomewright::api {
@@ -45,9 +45,7 @@ void finish(json& out, const store::CharacterRow& row, const http::Request& requ
 json character_json(const store::CharacterRow& row, const http::Request& request) {
   json record = parsed_record(row);
   finish(record, row, request);
-  if (row.provider == "dnd5" || row.provider == "dnd2024") {
-    systems::dnd::localize_features(record, i18n::locale_code(request.locale));
-  }
+  localize_features(record, i18n::locale_code(request.locale));
   return record;
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "blocks_fixture.h"
+#include "api/feature_texts.h"
 #include "systems/dnd/dnd_features.h"
 #include "systems/dnd/dnd_health.h"
 #include "systems/dnd/dnd_record.h"
@@ -267,9 +268,9 @@ TEST(DndFeatures, ChosenFeatsAreFeatFeatures) {
 TEST(DndFeatures, ReadersGetTheirLanguage) {
   json record = hero(Edition::dnd2024, "fighter");
   json ru = record;
-  localize_features(ru, "ru");
+  api::localize_features(ru, "ru");
   json es = record;
-  localize_features(es, "es");
+  api::localize_features(es, "es");
   const json* stored = feature(record, "fighter_second_wind");
   EXPECT_EQ((*stored)["title"], "Second Wind");
   EXPECT_TRUE(stored->contains("catalogue_texts"));

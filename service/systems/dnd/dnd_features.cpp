@@ -6,7 +6,6 @@
 #include <string>
 
 #include "catalogues/data_files.h"
-#include "markup/markdown.h"
 #include "systems/dnd/dnd_catalogue.h"
 #include "systems/dnd/dnd_feature_effects.h"
 #include "systems/record_reading.h"
@@ -18,8 +17,7 @@ using nlohmann::json;
 
 namespace {
 
-// Marks an entry the catalogue made, and holds its texts in every language.
-constexpr const char* k_texts = "catalogue_texts";
+constexpr const char* k_texts = k_catalogue_texts;
 
 const json& catalogue(Edition edition) {
   static const json loaded = [] {
@@ -215,19 +213,5 @@ void assemble_features(json& record, const Derived& d, const std::vector<ClassLe
   apply_feature_effects(record, d);
 }
 
-void localize_features(json& record, std::string_view locale) {
-  auto it = record.find("features");
-  if (it == record.end() || !it->is_array()) return;
-  for (json& entry : *it) {
-    if (!entry.is_object()) continue;
-    auto texts = entry.find(k_texts);
-    if (texts == entry.end()) continue;
-    if (texts->is_object()) {
-      entry["title"] = localized_text(object_member(*texts, "title"), locale);
-      entry["description"] = markup::markdown_to_html(localized_text(object_member(*texts, "description"), locale));
-    }
-    entry.erase(texts);
-  }
-}
 
 }  // namespace tomewright::systems::dnd

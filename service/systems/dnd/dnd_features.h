@@ -18,8 +18,8 @@ namespace tomewright::systems::dnd {
 // adds 1 to an armoured character's AC. Runs after skills and AC are derived.
 void assemble_features(nlohmann::json& record, const Derived& derived, const std::vector<ClassLevel>& classes);
 
-// The stored entries keep their texts in every language; a reader gets plain
-// `title` and HTML `description` in its own.
-void localize_features(nlohmann::json& record, std::string_view locale);
+// Marks a feature entry the catalogue made, and holds its texts in every
+// language; the reply turns them into the reader's own.
+inline constexpr const char* k_catalogue_texts = "catalogue_texts";
 
 }  // namespace tomewright::systems::dnd
