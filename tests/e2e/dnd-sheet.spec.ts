@@ -181,9 +181,10 @@ test('dnd5: a learned skill and a saving throw send their bot commands with the 
   const skills = left(page).locator('.dnd-skills');
   await skills.getByRole('button', { name: 'Edit' }).click();
   await skills.getByRole('checkbox', { name: 'Stealth' }).click({ force: true });
-  const update = page.waitForRequest((r) => r.method() === 'PATCH');
+  // The reply, not the request: the record is read back only once the service has stored it.
+  const update = page.waitForResponse((r) => r.request().method() === 'PATCH');
   await skills.getByRole('button', { name: 'Save' }).click();
-  expect((await update).postDataJSON()).toEqual({
+  expect((await update).request().postDataJSON()).toEqual({
     character: { selected_skills: ['stealth'] },
     only_head: false,
   });
