@@ -138,16 +138,9 @@ http::Response craft(Context& context, http::Request& request) {
 }  // namespace
 
 void register_dnd_craft_routes(http::Router& router, Context& context) {
-  for (const char* provider : {"dnd5", "dnd2024"}) {
-    std::string path = std::string("/frontend/") + provider + "/characters/{id}/craft.json";
-    router.add("GET", path, [&context, provider](http::Request& request) {
-      request.params["provider"] = provider;
-      return list(context, request);
-    });
-    router.add("POST", path, [&context, provider](http::Request& request) {
-      request.params["provider"] = provider;
-      return craft(context, request);
-    });
+  for (const char* provider : k_dnd_providers) {
+    add_dnd_route(router, context, "GET", provider, "/characters/{id}/craft.json", list);
+    add_dnd_route(router, context, "POST", provider, "/characters/{id}/craft.json", craft);
   }
 }
 

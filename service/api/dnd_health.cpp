@@ -111,17 +111,9 @@ http::Response rest(Context& context, http::Request& request) {
 }  // namespace
 
 void register_dnd_health_routes(http::Router& router, Context& context) {
-  router.add("POST", "/frontend/dnd5/characters/{id}/health.json",
-             [&context](http::Request& request) {
-               request.params["provider"] = "dnd5";
-               return health(context, request);
-             });
-  for (const char* provider : {"dnd5", "dnd2024"}) {
-    router.add("POST", std::string("/frontend/") + provider + "/characters/{id}/rest.json",
-               [&context, provider](http::Request& request) {
-                 request.params["provider"] = provider;
-                 return rest(context, request);
-               });
+  add_dnd_route(router, context, "POST", "dnd5", "/characters/{id}/health.json", health);
+  for (const char* provider : k_dnd_providers) {
+    add_dnd_route(router, context, "POST", provider, "/characters/{id}/rest.json", rest);
   }
 }
 

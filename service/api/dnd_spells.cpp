@@ -241,20 +241,13 @@ http::Response forget(Context& context, http::Request& request) {
 }  // namespace
 
 void register_dnd_spell_routes(http::Router& router, Context& context) {
-  auto bind = [&context](const char* provider, http::Response (*handler)(Context&, http::Request&)) {
-    return [&context, provider, handler](http::Request& request) {
-      request.params["provider"] = provider;
-      return handler(context, request);
-    };
-  };
-  for (const char* provider : {"dnd5", "dnd2024"}) {
-    std::string base = std::string("/frontend/") + provider;
-    router.add("GET", base + "/spells.json", bind(provider, catalogue));
-    router.add("GET", base + "/spells/{spell}.json", bind(provider, description));
-    router.add("GET", base + "/characters/{id}/spells.json", bind(provider, list));
-    router.add("POST", base + "/characters/{id}/spells.json", bind(provider, learn));
-    router.add("PATCH", base + "/characters/{id}/spells/{spell}.json", bind(provider, change));
-    router.add("DELETE", base + "/characters/{id}/spells/{spell}.json", bind(provider, forget));
+  for (const char* provider : k_dnd_providers) {
+    add_dnd_route(router, context, "GET", provider, "/spells.json", catalogue);
+    add_dnd_route(router, context, "GET", provider, "/spells/{spell}.json", description);
+    add_dnd_route(router, context, "GET", provider, "/characters/{id}/spells.json", list);
+    add_dnd_route(router, context, "POST", provider, "/characters/{id}/spells.json", learn);
+    add_dnd_route(router, context, "PATCH", provider, "/characters/{id}/spells/{spell}.json", change);
+    add_dnd_route(router, context, "DELETE", provider, "/characters/{id}/spells/{spell}.json", forget);
   }
 }
 

@@ -133,16 +133,9 @@ http::Response choose(Context& context, http::Request& request) {
 }  // namespace
 
 void register_dnd_talent_routes(http::Router& router, Context& context) {
-  for (const char* provider : {"dnd5", "dnd2024"}) {
-    std::string base = std::string("/frontend/") + provider + "/characters/{id}/talents.json";
-    router.add("GET", base, [&context, provider](http::Request& request) {
-      request.params["provider"] = provider;
-      return list(context, request);
-    });
-    router.add("POST", base, [&context, provider](http::Request& request) {
-      request.params["provider"] = provider;
-      return choose(context, request);
-    });
+  for (const char* provider : k_dnd_providers) {
+    add_dnd_route(router, context, "GET", provider, "/characters/{id}/talents.json", list);
+    add_dnd_route(router, context, "POST", provider, "/characters/{id}/talents.json", choose);
   }
 }
 
