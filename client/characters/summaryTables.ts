@@ -1,12 +1,12 @@
 import type { Dc20Reference } from '../systems/dc20/reference';
 import type { Dnd5Reference, Dnd2024Reference } from '../systems/dnd/reference';
+import type { FalloutReference } from '../systems/fallout/reference';
 import {
   loadDc20Reference,
   loadDndReference,
   loadFalloutReference,
   loadPathfinder2Reference,
 } from '../systems/loaders';
-import type { FalloutReference } from '../systems/other/fallout/reference';
 import type { Pathfinder2Reference } from '../systems/pathfinder2/reference';
 
 /** The reference tables the list's summaries name keys from; a system not yet loaded is absent. */

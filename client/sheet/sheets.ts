@@ -12,8 +12,8 @@ const sheets: Readonly<Record<string, Component<SheetProps>>> = {
   dc20: lazy(() => import('../systems/dc20/Sheet')),
   fate: lazy(() => import('../systems/other/fate/Sheet')),
   cosmere: lazy(() => import('../systems/other/cosmere/Sheet')),
-  fallout: lazy(() => import('../systems/other/fallout/Sheet')),
-  cthulhu7: lazy(() => import('../systems/other/cthulhu7/Sheet')),
+  fallout: lazy(() => import('../systems/fallout/Sheet')),
+  cthulhu7: lazy(() => import('../systems/cthulhu7/Sheet')),
 };
 
 /** The sheet of a provider; none for a provider this client does not know. */

@@ -3,8 +3,8 @@ import { type LocalizedText, localized, localizedNames } from '../i18n/localized
 import { daggerheartReference as daggerheart } from './daggerheart/reference';
 import { dc20Reference as dc20 } from './dc20/reference';
 import { dnd5Reference as dnd5, dnd2024Reference as dnd2024 } from './dnd/reference';
+import { falloutReference as fallout } from './fallout/reference';
 import { cosmereReference as cosmere } from './other/cosmere/reference';
-import { falloutReference as fallout } from './other/fallout/reference';
 import { pathfinder2Reference as pathfinder2 } from './pathfinder2/reference';
 import { type ReferenceTable, referenceName } from './reference';
 
@@ -194,8 +194,8 @@ describe('reference data files', () => {
       './dc20/reference.json',
       './dnd/reference/dnd2024.json',
       './dnd/reference/dnd5.json',
+      './fallout/reference.json',
       './other/cosmere/reference.json',
-      './other/fallout/reference.json',
       './pathfinder2/reference.json',
     ]);
   });

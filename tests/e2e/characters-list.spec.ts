@@ -84,7 +84,7 @@ test.describe('characters list', () => {
     await serveList(page, [everySystem[5], everySystem[7]]);
     await page.goto('/');
     await expect(item(page, 'Nate').locator('.character-line')).toHaveText(['Level 5 | Ghoul', '']);
-    expect(fetched).toContain(chunk('systems/other/fallout/reference.ts'));
+    expect(fetched).toContain(chunk('systems/fallout/reference.ts'));
     for (const source of [
       'systems/dnd/reference.ts',
       'systems/pathfinder2/reference.ts',

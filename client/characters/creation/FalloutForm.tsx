@@ -1,7 +1,7 @@
 import { createStore } from 'solid-js/store';
 import { useLocalization } from '../../i18n/Localization';
 import { localized, localizedNames } from '../../i18n/localized';
-import { falloutReference } from '../../systems/other/fallout/reference';
+import { falloutReference } from '../../systems/fallout/reference';
 import { Select } from '../../ui/Select';
 import { TextInput } from '../../ui/TextInput';
 import { FormFrame } from './FormFrame';

@@ -1,11 +1,11 @@
-import { RollPanel } from '../../../dice/RollPanel';
-import { createDiceRoller, type DiceOperations } from '../../../dice/roller';
-import { avatarBlock } from '../../../sheet/avatarBlock';
-import { equipmentBlock } from '../../../sheet/equipment/equipmentBlock';
-import { notesBlock } from '../../../sheet/notes/notesBlock';
-import { attacksBlock } from '../../../sheet/resources/attacksBlock';
-import { SheetFrame } from '../../../sheet/SheetFrame';
-import type { SheetDefinition, SheetProps } from '../../../sheet/types';
+import { RollPanel } from '../../dice/RollPanel';
+import { createDiceRoller, type DiceOperations } from '../../dice/roller';
+import { avatarBlock } from '../../sheet/avatarBlock';
+import { equipmentBlock } from '../../sheet/equipment/equipmentBlock';
+import { notesBlock } from '../../sheet/notes/notesBlock';
+import { attacksBlock } from '../../sheet/resources/attacksBlock';
+import { SheetFrame } from '../../sheet/SheetFrame';
+import type { SheetDefinition, SheetProps } from '../../sheet/types';
 import { cthulhu7Equipment } from './equipment';
 
 export const cthulhu7Sheet: SheetDefinition<DiceOperations> = {

@@ -1,4 +1,4 @@
-import type { EquipmentSettings } from '../../../sheet/equipment/equipmentBlock';
+import type { EquipmentSettings } from '../../sheet/equipment/equipmentBlock';
 
 /**
  * Call of Cthulhu has no item catalogue: its own item-adding form takes the catalogue's place

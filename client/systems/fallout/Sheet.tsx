@@ -1,13 +1,13 @@
-import { TwoD20Panel } from '../../../dice/TwoD20Panel';
-import { createTwoD20Dice, type TwoD20Operations } from '../../../dice/twoD20';
-import { avatarBlock } from '../../../sheet/avatarBlock';
-import { equipmentBlock } from '../../../sheet/equipment/equipmentBlock';
-import { featuresBlock } from '../../../sheet/features/featuresBlock';
-import { equipmentStepHelp, levelingStepHelp } from '../../../sheet/guideTexts';
-import { notesBlock } from '../../../sheet/notes/notesBlock';
-import { attacksBlock } from '../../../sheet/resources/attacksBlock';
-import { SheetFrame } from '../../../sheet/SheetFrame';
-import type { SheetDefinition, SheetProps } from '../../../sheet/types';
+import { TwoD20Panel } from '../../dice/TwoD20Panel';
+import { createTwoD20Dice, type TwoD20Operations } from '../../dice/twoD20';
+import { avatarBlock } from '../../sheet/avatarBlock';
+import { equipmentBlock } from '../../sheet/equipment/equipmentBlock';
+import { featuresBlock } from '../../sheet/features/featuresBlock';
+import { equipmentStepHelp, levelingStepHelp } from '../../sheet/guideTexts';
+import { notesBlock } from '../../sheet/notes/notesBlock';
+import { attacksBlock } from '../../sheet/resources/attacksBlock';
+import { SheetFrame } from '../../sheet/SheetFrame';
+import type { SheetDefinition, SheetProps } from '../../sheet/types';
 import { falloutEquipment } from './equipment';
 import { falloutFeatureFilters } from './featureFilters';
 

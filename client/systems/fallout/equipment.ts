@@ -1,6 +1,6 @@
-import type { LocalizedText } from '../../../i18n/localized';
-import type { EquipmentSettings } from '../../../sheet/equipment/equipmentBlock';
-import type { ItemFilter } from '../../../sheet/equipment/types';
+import type { LocalizedText } from '../../i18n/localized';
+import type { EquipmentSettings } from '../../sheet/equipment/equipmentBlock';
+import type { ItemFilter } from '../../sheet/equipment/types';
 
 const groups: ReadonlyArray<readonly [string, LocalizedText]> = [
   ['melee_weapons', { en: 'Melee Weapons', ru: 'Оружие ближнего боя', es: 'Armas cuerpo a cuerpo' }],

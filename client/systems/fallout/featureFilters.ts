@@ -1,4 +1,4 @@
-import type { FeatureFilter } from '../../../sheet/features/FeaturesPanel';
-import { originFilter } from '../../../sheet/features/featuresBlock';
+import type { FeatureFilter } from '../../sheet/features/FeaturesPanel';
+import { originFilter } from '../../sheet/features/featuresBlock';
 
 export const falloutFeatureFilters = (): FeatureFilter[] => [originFilter('perks', ['general'])];

@@ -33,7 +33,7 @@ constexpr std::array<SkillAbility, 17> k_skills{{
     {"unarmed", "str"},
 }};
 
-const json& table() { return reference_table("other/fallout/reference.json"); }
+const json& table() { return reference_table("fallout/reference.json"); }
 
 class FalloutSystem : public GenericSystem {
 public:
