@@ -9,6 +9,7 @@ import {
   serviceDownload,
   serviceRequest,
 } from './api';
+import { writeSetting } from './settings';
 
 let cleanup: Array<() => void> = [];
 afterEach(() => {
@@ -82,10 +83,10 @@ describe('addresses', () => {
   });
 
   it('reads the host anew for every request', async () => {
-    const shell = withShell();
+    withShell();
     const fake = withFetch(() => jsonResponse({}));
     await serviceRequest('/frontend/a.json', jsonRequestOptions('GET', 't'));
-    shell.saved.set('TomewrightHost', 'ru.test');
+    await writeSetting('TomewrightHost', 'ru.test');
     await serviceRequest('/frontend/a.json', jsonRequestOptions('GET', 't'));
     expect(fake.requests.map((r) => new URL(r.url).host)).toEqual(['eu.test', 'ru.test']);
   });

@@ -37,6 +37,7 @@ describe('settings inside the shell', () => {
     shell.failing.add('store:save');
     await writeSetting('ColorSchema', 'light');
     expect(shell.saved.get('ColorSchema')).toBe('dark');
+    expect(await readSetting('ColorSchema')).toBe('dark');
     shell.failing.add('store:load');
     expect(await readSetting('ColorSchema')).toBeNull();
     expect(log).toHaveBeenCalledTimes(2);

@@ -12,9 +12,13 @@ export interface FakeShell extends ShellBridge {
   uninstall(): void;
 }
 
-/** An in-memory stand-in of the shell's bridge that behaves like the agreed commands. */
+/**
+ * An in-memory stand-in of the shell's bridge that behaves like the agreed commands. Its store
+ * answers as the shell's does (checked by the same table of cases): the first load reads the
+ * file, later loads keep the open copy, and a failing save puts back what the file holds.
+ */
 export function fakeShell(options: { platform?: string; settings?: Record<string, string> } = {}): FakeShell {
-  let working = new Map<string, string>();
+  let working: Map<string, string> | null = null;
   const shell: FakeShell = {
     saved: new Map(Object.entries(options.settings ?? {})),
     credentials: null,
@@ -23,20 +27,26 @@ export function fakeShell(options: { platform?: string; settings?: Record<string
     failing: new Set(),
     async invoke(command, args) {
       shell.calls.push({ command, args });
-      if (shell.failing.has(command)) throw new Error(`${command} is not available here`);
+      if (shell.failing.has(command)) {
+        if (command === 'store:save' && working) working = new Map(shell.saved);
+        throw new Error(`${command} is not available here`);
+      }
       const key = args?.key as string;
+      if (command.startsWith('store:') && command !== 'store:load' && !working) {
+        throw new Error('the store settings.json is not loaded');
+      }
       switch (command) {
         case 'store:load':
-          working = new Map(shell.saved);
+          working ??= new Map(shell.saved);
           return null;
         case 'store:get':
-          return working.get(key) ?? null;
+          return working?.get(key) ?? null;
         case 'store:set':
-          if (args?.value === null) working.delete(key);
-          else working.set(key, String(args?.value));
+          if (args?.value === null) working?.delete(key);
+          else working?.set(key, String(args?.value));
           return null;
         case 'store:delete':
-          working.delete(key);
+          working?.delete(key);
           return null;
         case 'store:save':
           shell.saved = new Map(working);
