@@ -106,6 +106,11 @@ export function useSession(): Session {
   return session;
 }
 
+/** For shared elements that are also shown without a session (a dialog tried on its own). */
+export function useSessionIfAny(): Session | undefined {
+  return useContext(SessionContext);
+}
+
 export function asColorSchema(value: unknown): ColorSchema {
   return value === 'dark' ? 'dark' : 'light';
 }

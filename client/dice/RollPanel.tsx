@@ -23,6 +23,14 @@ export interface RollPanelProps {
   advantageDice?: string | null;
 }
 
+/**
+ * A launcher's name starts with the text drawn on its die, so a voice command that reads the
+ * face out ("click D20") reaches it; the rest says what it does.
+ */
+function launcherName(face: string, purpose: string): string {
+  return `${face}: ${purpose}`;
+}
+
 /** The floating dice panel of a sheet; a failure inside it is reported under the key "Roll". */
 export function RollPanel(props: RollPanelProps) {
   return (
@@ -71,7 +79,7 @@ function RollPanelContent(props: RollPanelProps) {
             <DieFace
               type="D20"
               text={roller().state.d20 ? '×' : 'D20'}
-              label={roller().state.d20 ? texts().close : texts().freeRoll}
+              label={roller().state.d20 ? texts().close : launcherName('D20', texts().freeRoll)}
               onClick={() => roller().toggleFreeD20()}
             />
           </Show>
@@ -99,7 +107,7 @@ function RollPanelContent(props: RollPanelProps) {
             <DieFace
               type="D10"
               text={roller().state.percentile ? '×' : 'D100'}
-              label={roller().state.percentile ? texts().close : texts().freePercentile}
+              label={roller().state.percentile ? texts().close : launcherName('D100', texts().freePercentile)}
               onClick={() => roller().toggleFreePercentile()}
             />
           </Show>
@@ -107,7 +115,7 @@ function RollPanelContent(props: RollPanelProps) {
             <DieFace
               type="D6"
               text={roller().state.plot > 0 ? '×' : 'C'}
-              label={texts().plotDice}
+              label={roller().state.plot > 0 ? texts().plotDice : launcherName('C', texts().plotDice)}
               onClick={() => roller().togglePlot()}
             />
           </Show>
@@ -116,7 +124,7 @@ function RollPanelContent(props: RollPanelProps) {
               <DieFace
                 type="D20"
                 text={active() ? '×' : 'Dx'}
-                label={active() ? texts().close : texts().diceBox}
+                label={active() ? texts().close : launcherName('Dx', texts().diceBox)}
                 onClick={() => roller().toggleDiceBox()}
               />
               <Show when={active()}>

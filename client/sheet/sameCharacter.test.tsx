@@ -197,7 +197,7 @@ const cases: Case[] = [
       return <RollPanel roller={roller} provider="dnd" characterId={sheet.character().id} />;
     },
     act: async () => {
-      fireEvent.click(screen.getByRole('button', { name: 'Free roll' }));
+      fireEvent.click(screen.getByRole('button', { name: 'D20: Free roll' }));
       await screen.findByRole('button', { name: 'Roll' });
     },
     kept: () => expect(screen.getByRole('button', { name: 'Roll' })).toBeTruthy(),

@@ -1,5 +1,6 @@
 import { createSignal, type JSX, onCleanup, Show } from 'solid-js';
 import { Portal } from 'solid-js/web';
+import { useSessionIfAny } from '../core/session';
 
 const focusable =
   'a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
@@ -28,6 +29,9 @@ export function createModal(): ModalControl {
   };
 
   function Modal(props: { label: string; children: JSX.Element }) {
+    // The dialog mounts at the end of the page, outside the Main layout that carries the dark
+    // class, so it takes the scheme from the session itself.
+    const session = useSessionIfAny();
     return (
       <Show when={open()}>
         <Portal>
@@ -35,6 +39,7 @@ export function createModal(): ModalControl {
           {/* biome-ignore lint/a11y/useKeyWithClickEvents: Escape, handled by the focus trap, is the keyboard way out. */}
           <div
             class="modal-overlay"
+            classList={{ dark: session?.state.colorSchema === 'dark' }}
             onClick={(event) => {
               if (event.target === event.currentTarget) closeModal();
             }}
