@@ -11,9 +11,11 @@ all: build
 deps:
 	@tools/deps.sh
 
+# The compiler's progress goes to a log, shown whole only when the build fails.
 build: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD_DIR)
+	@echo "Building (progress in $(BUILD_DIR)/build.log)"
+	@if ! cmake --build $(BUILD_DIR) >$(BUILD_DIR)/build.log 2>&1; then cat $(BUILD_DIR)/build.log; exit 1; fi
 
 test: build
 	@tools/test.sh

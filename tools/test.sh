@@ -7,24 +7,29 @@ export CI=${CI:-}
 
 passed=()
 failed=()
+failed_logs=()
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-# Each suite's output is kept so that the summary, the part of a long run a
-# reader is most likely to see, can repeat how a failed suite ended.
+# Each suite's output goes to a log. A suite that passes shows only the end of it,
+# where its runner sums up, so that a green run fits on a screen or two; a suite
+# that fails shows its whole log, and the final summary repeats how it ended.
 suite() {
   local name=$1
   shift
   printf '\n=== %s\n' "$name"
   local log="$logs/${#passed[@]}-${#failed[@]}.log"
-  if "$@" 2>&1 | tee "$log"; then
+  local started=$SECONDS
+  if "$@" >"$log" 2>&1; then
     passed+=("$name")
+    grep -v '^\s*$' "$log" | tail -n "${SUMMARY_LINES:-6}"
+    printf '=== %s: passed in %d s\n' "$name" $((SECONDS - started))
   else
     failed+=("$name")
-    printf '=== %s: FAILED\n' "$name"
+    cat "$log"
+    printf '=== %s: FAILED after %d s\n' "$name" $((SECONDS - started))
     failed_logs+=("$log")
   fi
 }
-failed_logs=()
 
 suite "client type check and lint" bash -c \
   'npx --no-install tsc --noEmit -p tsconfig.json && npx --no-install biome check --error-on-warnings .'
