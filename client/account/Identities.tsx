@@ -51,19 +51,28 @@ function telegramSettings(
 /** Linked outside sign-ins, and the providers still available to link. */
 export function Identities(props: {
   identities: readonly unknown[];
-  texts: { existing: string; available: string; connected: string; remove: string };
+  texts: {
+    existing: string;
+    available: string;
+    connected: string;
+    remove: string;
+    telegramElsewhere: string;
+  };
 }) {
   const { state } = useSession();
   const linked = () => asIdentities(props.identities);
   const telegram = () => telegramSettings(state.oauthCredentials);
   // The widget is a browser page's: the shell and the Mini App have their own ways in.
   const widgetAllowed = () => !insideShell() && !telegramInitData();
-  const available = () =>
+  // Offered by the service and not linked yet, whether or not it can be linked from here.
+  const unlinked = () =>
     providers.filter((provider) => {
       if (linked().some((identity) => identity.provider === provider)) return false;
-      if (provider === 'telegram') return telegram() !== null && widgetAllowed();
+      if (provider === 'telegram') return telegram() !== null;
       return typeof state.oauthLinks?.[provider] === 'string';
     });
+  const available = () => unlinked().filter((provider) => provider !== 'telegram' || widgetAllowed());
+  const telegramElsewhere = () => unlinked().includes('telegram') && !widgetAllowed();
 
   const remove = async (identity: Identity) => {
     const token = state.accessToken;
@@ -102,7 +111,13 @@ export function Identities(props: {
       </section>
       <section class="identities-column">
         <h2 class="account-label">{props.texts.available}</h2>
-        <Show when={available().length > 0} fallback={<p>{props.texts.connected}</p>}>
+        <Show when={unlinked().length === 0}>
+          <p>{props.texts.connected}</p>
+        </Show>
+        <Show when={telegramElsewhere()}>
+          <p class="identities-elsewhere">{props.texts.telegramElsewhere}</p>
+        </Show>
+        <Show when={available().length > 0}>
           <div class="identities-available">
             <For each={available()}>
               {(provider) => (

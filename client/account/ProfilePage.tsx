@@ -18,6 +18,7 @@ type TextKey =
   | 'existingIdentities'
   | 'availableIdentities'
   | 'connected'
+  | 'telegramElsewhere'
   | 'light'
   | 'dark'
   | 'username'
@@ -35,6 +36,7 @@ export const profileTexts: ComponentTexts<TextKey> = {
     existingIdentities: 'Existing identities',
     availableIdentities: 'Available identities',
     connected: 'Everything is connected',
+    telegramElsewhere: 'Telegram can be linked from a web browser',
     light: 'Light',
     dark: 'Dark',
     username: 'Username',
@@ -51,6 +53,7 @@ export const profileTexts: ComponentTexts<TextKey> = {
     existingIdentities: 'Подключённые входы',
     availableIdentities: 'Доступные входы',
     connected: 'Всё подключено',
+    telegramElsewhere: 'Telegram можно подключить в браузере',
     light: 'Светлая',
     dark: 'Тёмная',
     username: 'Имя пользователя',
@@ -67,6 +70,7 @@ export const profileTexts: ComponentTexts<TextKey> = {
     existingIdentities: 'Identidades vinculadas',
     availableIdentities: 'Identidades disponibles',
     connected: 'Todo está conectado',
+    telegramElsewhere: 'Telegram se puede vincular desde un navegador web',
     light: 'Claro',
     dark: 'Oscuro',
     username: 'Nombre de usuario',
@@ -189,6 +193,7 @@ export function ProfilePage(props: PageProps) {
                 existing: own().existingIdentities,
                 available: own().availableIdentities,
                 connected: own().connected,
+                telegramElsewhere: own().telegramElsewhere,
                 remove: own().removeIdentity,
               }}
             />

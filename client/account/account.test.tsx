@@ -84,7 +84,8 @@ describe('remembered credentials follow account changes', () => {
     bridge.credentials = { username: 'aria', password: 'old secret 1' };
     service();
     render(withProviders(() => <PasswordPage params={{}} />, { session }).wrapped);
-    fireEvent.input(await screen.findByLabelText('Password (minimum 10 characters)'), {
+    fireEvent.input(await screen.findByLabelText('Current password'), { target: { value: 'old secret 1' } });
+    fireEvent.input(screen.getByLabelText('Password (minimum 10 characters)'), {
       target: { value: 'new secret 22' },
     });
     fireEvent.input(screen.getByLabelText('Password confirmation'), { target: { value: 'new secret 22' } });
@@ -97,6 +98,54 @@ describe('remembered credentials follow account changes', () => {
     await waitFor(() => expect(bridge.calls.filter((c) => c.command === 'credentials:get').length).toBe(2));
     expect(bridge.credentials).toBeNull();
   });
+});
+
+describe('identities on the profile page', () => {
+  const links = {
+    discord: 'https://discord.test/o',
+    google: 'https://google.test/o',
+    yandex: 'https://yandex.test/o',
+  };
+  const telegram = { telegram: { botName: 'TomewrightTestBot', redirectUrl: 'https://tw.test/tg' } };
+  const linked = (...names: string[]) =>
+    names.map((provider, id) => ({ id, provider, uid: `${provider}-uid` }));
+  const inShell = () => shell();
+  const inMiniApp = () => {
+    (window as { Telegram?: unknown }).Telegram = { WebApp: { initData: 'query_id=1' } };
+    undo.push(() => delete (window as { Telegram?: unknown }).Telegram);
+  };
+
+  // Telegram links only through its widget, which the shell and the Mini App do not show.
+  it.each([
+    ['in the shell, Telegram offered and not linked', inShell, linked('discord', 'google', 'yandex'), false],
+    [
+      'in the Mini App, Telegram offered and not linked',
+      inMiniApp,
+      linked('discord', 'google', 'yandex'),
+      false,
+    ],
+    ['in the shell, every provider linked', inShell, linked('discord', 'google', 'yandex', 'telegram'), true],
+    [
+      'in a browser, every provider linked',
+      () => {},
+      linked('discord', 'google', 'yandex', 'telegram'),
+      true,
+    ],
+  ])(
+    '%s: "Everything is connected" only when all are linked',
+    async (_case, where, identities, connected) => {
+      where();
+      service();
+      render(
+        withProviders(() => <ProfilePage params={{}} />, {
+          session: { ...session, identities, oauthLinks: links, oauthCredentials: telegram },
+        }).wrapped,
+      );
+      await screen.findByText('Available identities');
+      expect(screen.queryByText('Everything is connected') !== null).toBe(connected);
+      expect(screen.queryByText('Telegram can be linked from a web browser') !== null).toBe(!connected);
+    },
+  );
 });
 
 describe('account facts of a sign-in or user-info reply', () => {

@@ -55,7 +55,14 @@ export default function CampaignPage(props: PageProps) {
 
   createEffect(
     on(pageId, (id) => {
-      if (id !== undefined && !sameId(id, campaign()?.id)) void load(id);
+      if (id === undefined || sameId(id, campaign()?.id)) return;
+      // The last campaign leaves at once: its members must not stand under the new id, and
+      // unmounting its tabs closes its live channel, whether or not the new fetch succeeds.
+      batch(() => {
+        setCampaign(undefined);
+        setCharacters([]);
+      });
+      void load(id);
     }),
   );
 

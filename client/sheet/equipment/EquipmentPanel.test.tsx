@@ -2,6 +2,7 @@ import { fireEvent, render, screen, waitFor, within } from '@solidjs/testing-lib
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { fakeFetch, jsonResponse } from '../../testing/fakeShell';
 import { withProviders } from '../../testing/providers';
+import { wholeCount } from './EditItemForm';
 import { EquipmentPanel, type EquipmentPanelProps } from './EquipmentPanel';
 import type { CatalogueItem, ItemRecord } from './types';
 
@@ -180,6 +181,70 @@ describe('the equipment panel', () => {
     fireEvent.click(within(dialog).getByRole('button', { name: 'Save' }));
     await waitFor(() => expect(sent('DELETE')).toHaveLength(1));
     expect(sent('PATCH')).toHaveLength(1);
+  });
+
+  it('refuses counts that are not whole numbers of 0 or more with an alert, sending nothing', async () => {
+    const { sent } = service([rope]);
+    await open();
+    const backpack = await screen.findByRole('region', { name: 'In backpack' });
+    fireEvent.click(within(backpack).getByRole('button', { name: 'Item actions' }));
+    fireEvent.click(within(backpack).getByRole('menuitem', { name: 'Edit' }));
+    const dialog = await screen.findByRole('dialog');
+    const count = within(dialog).getByLabelText('In backpack');
+    // The field drops letters, so typing them empties it; saving that once deleted the item.
+    for (const typed of ['abc', '']) {
+      fireEvent.input(count, { target: { value: typed } });
+      fireEvent.click(within(dialog).getByRole('button', { name: 'Save' }));
+      expect(await screen.findByText('Counts must be whole numbers, 0 or more')).toBeTruthy();
+    }
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    expect([...sent('PATCH'), ...sent('DELETE')]).toEqual([]);
+    expect(screen.getByRole('dialog')).toBeTruthy();
+    fireEvent.input(count, { target: { value: '2' } });
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save' }));
+    await waitFor(() => expect(sent('PATCH')).toHaveLength(1));
+    expect(sent('PATCH')[0]?.body.character_item.states).toEqual({
+      hands: 0,
+      equipment: 0,
+      backpack: 2,
+      storage: 0,
+    });
+  });
+
+  it.each([
+    ['7', 7],
+    [' 0 ', 0],
+    ['', undefined],
+    ['2x', undefined],
+    ['-1', undefined],
+    ['1.5', undefined],
+    ['1e3', undefined],
+    ['9007199254740993', undefined],
+  ])('reads the typed count %j as %j', (typed, count) => {
+    expect(wholeCount(typed)).toBe(count);
+  });
+
+  it("shows the service's reason when the item list cannot be loaded, instead of loading on", async () => {
+    const fake = fakeFetch((address) =>
+      address.includes('/campaigns/9/items.json')
+        ? jsonResponse({ errors_list: ['Campaign not found'] }, 404)
+        : jsonResponse({ items: catalogue }),
+    );
+    restore = fake.restore;
+    render(
+      withProviders(() => (
+        <EquipmentPanel
+          character={{ id: 9, provider: 'dnd5', own: false }}
+          forCampaign
+          characters={[]}
+          itemFilters={[]}
+        />
+      )).wrapped,
+    );
+    expect(document.querySelector('.loading-indicator')).not.toBeNull();
+    expect((await screen.findByRole('alert')).textContent).toBe('Campaign not found');
+    expect(document.querySelector('.loading-indicator')).toBeNull();
+    expect(screen.queryByRole('button', { name: 'Add items' })).toBeNull();
   });
 
   it('opens the catalogue groups only while searching, shows prices in gold and adds an item', async () => {

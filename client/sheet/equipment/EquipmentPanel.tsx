@@ -4,6 +4,7 @@ import { isSuccessReply } from '../../core/api';
 import { useSession } from '../../core/session';
 import { useLocalization } from '../../i18n/Localization';
 import { Button } from '../../ui/Button';
+import { LoadingIndicator } from '../../ui/LoadingIndicator';
 import { createModal } from '../../ui/Modal';
 import { GuideBlock } from '../GuideBlock';
 import type { CharacterRecord } from '../types';
@@ -143,7 +144,18 @@ function PanelBody(props: EquipmentPanelProps) {
             <Show when={props.lootTableComponent}>
               {(loot) => <Dynamic component={loot()} character={props.character} onAddItem={store.addItem} />}
             </Show>
-            <Show when={store.items()}>
+            <Show
+              when={store.items()}
+              fallback={
+                <Show when={store.loadErrors()} fallback={<LoadingIndicator />}>
+                  {(errors) => (
+                    <p class="equipment-load-failed" role="alert">
+                      {errors().join(' ')}
+                    </p>
+                  )}
+                </Show>
+              }
+            >
               {(items) => (
                 <>
                   <div class="equipment-add">

@@ -1,5 +1,6 @@
 import { type Component, Show } from 'solid-js';
 import { Dynamic } from 'solid-js/web';
+import { BlockBoundary } from '../../ui/BlockBoundary';
 import type { BlockDefinition, BlockProps } from '../types';
 import { EquipmentPanel, type EquipmentPanelProps } from './EquipmentPanel';
 
@@ -17,7 +18,15 @@ export function equipmentBlock<Dice>(settings: EquipmentSettings): BlockDefiniti
   const { top, ...panel } = settings;
   const component = (props: BlockProps<Dice>) => (
     <EquipmentPanel {...panel} character={props.character} onReloadCharacter={props.onReloadCharacter}>
-      <Show when={top}>{(block) => <Dynamic component={block()} {...(props as BlockProps<never>)} />}</Show>
+      <Show when={top}>
+        {(block) => (
+          // The coins block is a block of its own: its failures are reported as such, and the
+          // item lists below it keep working.
+          <BlockBoundary payload={{ character_id: props.character.id, key: 'Gold' }}>
+            <Dynamic component={block()} {...(props as BlockProps<never>)} />
+          </BlockBoundary>
+        )}
+      </Show>
     </EquipmentPanel>
   );
   return { key: 'Equipment', component };

@@ -33,6 +33,8 @@ export function createEquipmentStore(inputs: EquipmentStoreInputs) {
   const [items, setItems] = createSignal<readonly ItemRecord[]>();
   const [campaigns, setCampaigns] = createSignal<readonly CharacterCampaign[]>([]);
   const [catalogue, setCatalogue] = createSignal<readonly CatalogueItem[]>([]);
+  // Set when the item list could not be loaded, so the panel shows why instead of waiting on.
+  const [loadErrors, setLoadErrors] = createSignal<readonly string[]>();
 
   const token = () => state.accessToken;
   const provider = () => inputs.owner().provider;
@@ -70,14 +72,20 @@ export function createEquipmentStore(inputs: EquipmentStoreInputs) {
         isSuccessReply(reply) && Array.isArray(reply.items) ? reply.items : [],
       );
       setCatalogue(sortByName(entries));
-      if (!applyItems(itemsReply)) setItems(undefined);
+      if (!applyItems(itemsReply)) {
+        setItems(undefined);
+        setLoadErrors(replyErrors(itemsReply));
+      }
     });
   };
 
   onKeyChange(
     () => `${scope()}/${provider()}/${String(ownerId())}`,
     () => {
-      setItems(undefined);
+      batch(() => {
+        setItems(undefined);
+        setLoadErrors(undefined);
+      });
       void load();
     },
   );
@@ -171,6 +179,7 @@ export function createEquipmentStore(inputs: EquipmentStoreInputs) {
 
   return {
     items,
+    loadErrors,
     campaigns,
     catalogue,
     reloadItems,

@@ -100,7 +100,7 @@ export const dndSheet: SheetDefinition<DiceOperations> = {
     combat: {
       blocks: [
         block('Dnd5Combat', CombatBlock),
-        block('Attacks', AttacksBlock, { when: (character) => !inBeastform(character) }),
+        block('Combat', AttacksBlock, { when: (character) => !inBeastform(character) }),
         block('BeastFeatures', BeastFeatures, { when: inBeastform }),
         featuresBlock(dndFeatureFilters, { when: (_, view) => view !== 'mobile' }),
       ],
