@@ -1,18 +1,20 @@
-// Writes the client asset report (Markdown on stdout): every file of dist/ as the shell stores
-// it (brotli) and serves it, side by side with the reference build, and the first-load budget
-// of the browser build up to the sign-in page. Exits 1 when that budget is exceeded.
+// Writes the client asset report (Markdown on stdout): every file the shell embeds as it stores
+// it (brotli) and serves it, side by side with the reference build, with the embedded total
+// against its budget, and the first-load budget of the browser build up to the sign-in page.
+// Exits 1 when a budget is exceeded.
 //
-//   node bench/asset-report.mjs [assets-manifest.tsv]
+//   node bench/asset-report.mjs [assets-manifest.tsv] [client build folder, default dist/]
 //
 // The manifest is the shell embedder's, one "path<TAB>stored<TAB>served" line per asset.
-// Without it the sizes are measured from dist/ here, with the embedder's brotli quality.
+// Without it the sizes are measured from the whole client build here, with the embedder's
+// brotli quality.
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, relative, resolve } from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 
 const root = resolve(import.meta.dirname, '..');
-const dist = join(root, 'dist');
 const manifestPath = process.argv[2];
+const dist = process.argv[3] ? resolve(process.argv[3]) : join(root, 'dist');
 
 function listFiles(dir) {
   return readdirSync(dir).flatMap((name) => {
@@ -89,7 +91,7 @@ const lines = [];
 lines.push('# Benchmarks', '');
 lines.push('## Embedded client assets', '');
 lines.push(
-  'Every file of `dist/` as the shell stores it (brotli, quality 11) and serves it (decompressed).',
+  'Every file the shell embeds as it stores it (brotli, quality 11) and serves it (decompressed).',
   manifestPath
     ? 'Written by `make bench` from the embedder manifest; the reference build is listed after it.'
     : 'Measured from `dist/` (no embedder manifest was given); the reference build is listed after it.',
@@ -130,6 +132,27 @@ lines.push(
   '',
 );
 
+// What the shell carries in its executable, against the reference build's embedded total. The
+// shell leaves out what only the browser build loads (the PDF page with pdf.js, Telegram's
+// widget), so this holds only for the embedder's manifest.
+const embeddedBudget = 0.45;
+let failed = false;
+if (manifestPath) {
+  const embedded = sum(assets, 'stored');
+  const referenceStored = sum(reference, 'stored');
+  const share = embedded / referenceStored;
+  const ok = share <= embeddedBudget;
+  failed ||= !ok;
+  lines.push(
+    '### Embedded total against the reference build',
+    '',
+    '| embedded, stored (ours) | embedded, stored (reference) | ours ÷ reference | budget | check |',
+    '|---:|---:|---:|---:|---|',
+    `| ${n(embedded)} | ${n(referenceStored)} | ${share.toFixed(3)} | ≤ ${embeddedBudget} | ${ok ? 'within' : '**over**'} |`,
+    '',
+  );
+}
+
 // ---- First load up to the sign-in page -------------------------------------------------------
 
 const budget = { scriptStored: 70 * 1024, styleServed: 20 * 1024, fontsServed: 100 * 1024 };
@@ -165,7 +188,6 @@ function firstLoadFiles() {
 }
 
 const bundled = existsSync(join(dist, '.vite/manifest.json'));
-let failed = false;
 lines.push('## First load of the browser build up to the sign-in page', '');
 if (!bundled) {
   lines.push('No `dist/.vite/manifest.json`: build the client (`npx vite build`) first.', '');
@@ -206,6 +228,8 @@ if (!bundled) {
 }
 process.stdout.write(lines.join('\n'));
 if (failed) {
-  console.error('The first load of the browser build is over its budget (see the report).');
+  console.error(
+    'The embedded assets or the first load of the browser build are over budget (see the report).',
+  );
   process.exit(1);
 }

@@ -13,6 +13,10 @@ if [ -z "$manifest" ]; then
   exit 1
 fi
 
+# The client build folder the shell embedded (a build folder may use its own).
+dist_dir=$(sed -n 's/^TOMEWRIGHT_DIST_DIR:[A-Z]*=//p' "$BUILD_DIR/CMakeCache.txt" 2>/dev/null)
+dist_dir=${dist_dir:-dist}
+
 status=0
 run() { # name command...
   echo "=== $1"
@@ -25,7 +29,7 @@ run "shell start-up, memory and serving" bench/shell/run.sh 7
 run "fuzzers (${FUZZ_SECONDS:-120} s each)" tools/fuzz.sh "${FUZZ_SECONDS:-120}"
 
 {
-  node bench/asset-report.mjs "$manifest" || status=1
+  node bench/asset-report.mjs "$manifest" "$dist_dir" || status=1
   for section in bench/shell-report.md bench/service-report.md bench/bot-report.md; do
     [ -f "$section" ] && { printf '\n'; cat "$section"; }
   done

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "assets/embedder/browser_only.hpp"
 #include "assets/embedder/source_files.hpp"
 #include "fixture_files.hpp"
 
@@ -148,6 +150,75 @@ TEST(Embedder, RefusesFileNamesThatWouldBreakTheManifest) {
     auto read = read_source_files(dir.path(), {});
     ASSERT_FALSE(read.has_value());
     EXPECT_NE(read.error().find("control character"), std::string::npos);
+}
+
+// A client build in miniature: the entry loads a sheet page and, lazily, the
+// PDF page; the PDF page shares a chunk with the sheet and alone brings the
+// viewer library, its worker and a style sheet.
+constexpr const char* k_bundler_manifest = R"({
+  "index.html": {"file": "assets/index-A.js", "isEntry": true, "css": ["assets/index-A.css"],
+                 "assets": ["assets/face-A.woff2"], "dynamicImports": ["Sheet.tsx", "PdfPage.tsx"]},
+  "Sheet.tsx": {"file": "assets/Sheet-B.js", "isDynamicEntry": true, "imports": ["index.html", "_shared-C.js"]},
+  "_shared-C.js": {"file": "assets/shared-C.js", "imports": ["index.html"]},
+  "PdfPage.tsx": {"file": "assets/PdfPage-D.js", "isDynamicEntry": true, "css": ["assets/PdfPage-D.css"],
+                  "imports": ["index.html", "_shared-C.js", "_only-pdf-E.js"], "dynamicImports": ["viewer.mjs?url"]},
+  "_only-pdf-E.js": {"file": "assets/only-pdf-E.js"},
+  "viewer.mjs?url": {"file": "assets/viewer-F.js", "assets": ["assets/viewer.worker-G.mjs"]}
+})";
+
+TEST(Embedder, LeavesOutWhatOnlyABrowserOnlyScreenLoads) {
+    auto left_out = browser_only_files(k_bundler_manifest, {"PdfPage.tsx"});
+    ASSERT_TRUE(left_out.has_value()) << left_out.error();
+    EXPECT_EQ(left_out.value(), (std::set<std::string>{"/assets/PdfPage-D.css", "/assets/PdfPage-D.js",
+                                                       "/assets/only-pdf-E.js", "/assets/viewer-F.js",
+                                                       "/assets/viewer.worker-G.mjs"}));
+
+    // The tool drops exactly those files and keeps the rest of the folder.
+    TempDir dist, out;
+    write_file(dist.path() / ".vite" / "manifest.json", k_bundler_manifest);
+    for (const char* name : {"index.html", "assets/index-A.js", "assets/index-A.css", "assets/face-A.woff2",
+                             "assets/Sheet-B.js", "assets/shared-C.js", "assets/PdfPage-D.js", "assets/PdfPage-D.css",
+                             "assets/only-pdf-E.js", "assets/viewer-F.js", "assets/viewer.worker-G.mjs"}) {
+        write_file(dist.path() / name, name);
+    }
+    const auto manifest = out.path() / "table.tsv";
+    ASSERT_EQ(run_embedder({"--input", dist.path().string(), "--output", (out.path() / "table.cpp").string(),
+                            "--manifest", manifest.string(), "--function", "table", "--leave-out", "PdfPage.tsx"}),
+              0);
+    std::vector<std::string> embedded;
+    for (const auto& line : manifest_lines(manifest)) embedded.push_back(line.substr(0, line.find('\t')));
+    EXPECT_EQ(embedded, (std::vector<std::string>{"path", "/assets/Sheet-B.js", "/assets/face-A.woff2",
+                                                  "/assets/index-A.css", "/assets/index-A.js", "/assets/shared-C.js",
+                                                  "/index.html"}));
+
+    // Without a bundler manifest nothing can be told apart: the build fails.
+    fs::remove_all(dist.path() / ".vite");
+    EXPECT_NE(run_embedder({"--input", dist.path().string(), "--output", (out.path() / "again.cpp").string(),
+                            "--function", "table", "--leave-out", "PdfPage.tsx"}),
+              0);
+}
+
+TEST(Embedder, RefusesToLeaveOutWhatCannotBeLeftOut) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        // A chunk the shell keeps would fail to load without it.
+        {R"({"index.html": {"file": "i.js", "isEntry": true, "imports": ["Pdf.tsx"]}, "Pdf.tsx": {"file": "p.js"}})",
+         "statically"},
+        // A renamed module must not quietly bring its files back.
+        {R"({"index.html": {"file": "i.js", "isEntry": true}})", "no chunk for \"Pdf.tsx\""},
+        {R"({"Pdf.tsx": {"file": "p.js"}})", "no entry"},
+        {R"({"index.html": {"file": "i.js", "isEntry": true}, "Pdf.tsx": {"file": "p.js", "css": "p.css"}})",
+         "not a list"},
+        {R"({"index.html": {"file": "i.js", "isEntry": true}, "Pdf.tsx": {"file": 7}})", "no \"file\""},
+        {R"({"index.html": {"file": "i.js", "isEntry": true}, "Pdf.tsx": {"file": "p.js", "imports": [1]}})",
+         "non-string"},
+        {R"(["index.html"])", "not a JSON object"},
+        {R"({"index.html": )", "not a JSON object"},
+    };
+    for (const auto& [manifest, reason] : cases) {
+        auto left_out = browser_only_files(manifest, {"Pdf.tsx"});
+        ASSERT_FALSE(left_out.has_value()) << manifest;
+        EXPECT_NE(left_out.error().find(reason), std::string::npos) << manifest << ": " << left_out.error();
+    }
 }
 
 }  // namespace

@@ -3,16 +3,24 @@
 //
 //   tomewright-embed --input DIR --output FILE.cpp --function NAME
 //                    [--manifest FILE.tsv] [--file RELATIVE_PATH]...
+//                    [--leave-out MODULE]...
+//
+// --leave-out names a source module of the client (a key of the bundler's
+// DIR/.vite/manifest.json) whose files only the browser build loads; they and
+// whatever only they reach stay out of the table.
 
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "assets/embedder/browser_only.hpp"
 #include "assets/embedder/brotli_encoding.hpp"
 #include "assets/embedder/script_digest.hpp"
 #include "assets/embedder/source_files.hpp"
@@ -29,6 +37,7 @@ struct Options {
     fs::path manifest;
     std::string function_name;
     std::vector<std::string> only;
+    std::vector<std::string> leave_out;
 };
 
 bool is_identifier(std::string_view name) {
@@ -56,6 +65,7 @@ bool parse_options(int argc, char** argv, Options& options) {
         else if (flag == "--manifest") options.manifest = value;
         else if (flag == "--function") options.function_name = value;
         else if (flag == "--file") options.only.push_back(value);
+        else if (flag == "--leave-out") options.leave_out.push_back(value);
         else {
             std::cerr << "tomewright-embed: unknown option " << flag << "\n";
             return false;
@@ -63,7 +73,7 @@ bool parse_options(int argc, char** argv, Options& options) {
     }
     if (options.input.empty() || options.output.empty() || !is_identifier(options.function_name)) {
         std::cerr << "usage: tomewright-embed --input DIR --output FILE.cpp --function NAME "
-                     "[--manifest FILE.tsv] [--file RELATIVE_PATH]...\n";
+                     "[--manifest FILE.tsv] [--file RELATIVE_PATH]... [--leave-out MODULE]...\n";
         return false;
     }
     return true;
@@ -105,8 +115,25 @@ int main(int argc, char** argv) {
         std::cerr << "tomewright-embed: " << sources.error() << "\n";
         return 1;
     }
+    std::set<std::string> left_out;
+    if (!options.leave_out.empty()) {
+        const fs::path bundler_manifest = options.input / ".vite" / "manifest.json";
+        std::ifstream in(bundler_manifest, std::ios::binary);
+        if (!in) {
+            std::cerr << "tomewright-embed: cannot read " << bundler_manifest << "\n";
+            return 1;
+        }
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        auto found = browser_only_files(text, options.leave_out);
+        if (!found) {
+            std::cerr << "tomewright-embed: " << bundler_manifest << ": " << found.error() << "\n";
+            return 1;
+        }
+        left_out = std::move(found).value();
+    }
     std::vector<EmbeddedFile> files;
     for (const auto& source : sources.value()) {
+        if (left_out.contains(source.path)) continue;
         auto compressed = brotli_encode(source.content);
         if (!compressed) {
             std::cerr << "tomewright-embed: " << source.path << ": " << compressed.error() << "\n";
