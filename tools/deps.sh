@@ -19,6 +19,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # browser and desktop-window tests
   chromium webkit2gtk-driver xvfb xauth openbox x11-utils dbus gnome-keyring
+  # the window tests' drag-and-drop source moves the pointer with XTest
+  libxtst-dev
 )
 
 missing=()

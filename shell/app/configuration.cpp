@@ -21,12 +21,9 @@ WindowConfiguration main_window(std::string_view title, std::string_view start_u
     window.minimizable = true;
     window.closable = true;
     window.decorated = true;
-    window.shadow = true;
-    window.title_bar_visible = true;
     window.visible = true;
     window.focused = true;
     window.file_drop = true;
-    window.link_preview = true;
     window.scripts_enabled = true;
     return window;
 }

@@ -10,6 +10,11 @@
 
 namespace tomewright::app {
 
+// The window record, as far as GTK can express it; the window code applies
+// every value. The rest of the record is what a plain GTK window under the
+// system's window manager is anyway: a frame, title bar and shadow drawn by
+// the window manager, the system theme, no background colour of its own, no
+// content protection, no zoom hot keys, no browser extensions.
 struct WindowConfiguration {
     std::string label;
     std::string title;
@@ -22,8 +27,6 @@ struct WindowConfiguration {
     bool minimizable = false;
     bool closable = false;
     bool decorated = false;
-    bool shadow = false;
-    bool title_bar_visible = false;
     bool visible = false;
     bool focused = false;
     bool centered = false;
@@ -33,14 +36,8 @@ struct WindowConfiguration {
     bool on_all_workspaces = false;
     bool skip_taskbar = false;
     bool transparent = false;
-    bool content_protected = false;
-    std::string theme;             // empty: follows the system
-    std::string background_color;  // empty: none
     bool file_drop = false;
-    bool link_preview = false;
     bool private_browsing = false;
-    bool zoom_hotkeys = false;
-    bool browser_extensions = false;
     bool scripts_enabled = false;
 };
 

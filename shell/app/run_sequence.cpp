@@ -61,8 +61,11 @@ int run(int argc, char** argv) {
         configuration.dev_server.empty() ? std::string(k_page_origin) : bridge::origin_of(configuration.dev_server);
     const bridge::Dispatcher dispatcher(application.services, page_origin, bridge::is_command_granted);
     const auto* opener = dynamic_cast<const services::LinkOpener*>(application.services.find("opener"));
-    const platform::gtk::BridgeSetup bridge_setup{&dispatcher, page_origin,
-                                                  opener != nullptr && opener->intercepts_link_clicks()};
+    if (opener == nullptr) {
+        fatal(message_text(MessageId::running_failed, language));
+    }
+    const platform::gtk::BridgeSetup bridge_setup{&dispatcher, page_origin, opener->intercepts_link_clicks(),
+                                                  opener};
 
     const auto error = platform::gtk::run_main_window(configuration, application.launch, bridge_setup, argc, argv);
     if (error) {

@@ -54,18 +54,21 @@ std::optional<std::string> refuse_address(std::string_view address) {
 LinkOpener::LinkOpener(std::unique_ptr<SystemOpener> system, bool intercept_link_clicks)
     : m_system(std::move(system)), m_intercept(intercept_link_clicks) {}
 
+Result<bool, std::string> LinkOpener::open_address(std::string_view address) const {
+    if (auto refused = refuse_address(address)) return fail(*refused);
+    auto opened = m_system->open_address(std::string(address));
+    if (!opened) logging::warning("opener", opened.error());
+    return opened;
+}
+
 void LinkOpener::call(std::string_view command, const nlohmann::json& args, Reply reply) {
     if (command == "open_url") {
         // No "with": the page does not get to choose which program runs.
         if (auto unexpected = unexpected_member(args, {"url"})) return reply(fail(*unexpected));
         auto url = required_string(args, "url", k_max_address);
         if (!url) return reply(fail(url.error()));
-        if (auto refused = refuse_address(url.value())) return reply(fail(*refused));
-        auto opened = m_system->open_address(url.value());
-        if (!opened) {
-            logging::warning("opener", opened.error());
-            return reply(fail(opened.error()));
-        }
+        auto opened = open_address(url.value());
+        if (!opened) return reply(fail(opened.error()));
         return reply(nlohmann::json(nullptr));
     }
     if (command == "reveal_item_in_dir") {

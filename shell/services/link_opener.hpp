@@ -22,6 +22,10 @@ public:
     std::string_view name() const override { return "opener"; }
     void call(std::string_view command, const nlohmann::json& args, Reply reply) override;
 
+    // Hands an address to the system's default handler after the checks of
+    // refuse_address; also the way out for links the window will not follow.
+    Result<bool, std::string> open_address(std::string_view address) const;
+
     // Whether the page's link clicks are intercepted (see the bridge script).
     bool intercepts_link_clicks() const { return m_intercept; }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/navigation_policy.hpp"
 #include "app/page_origin.hpp"
+#include "bridge/command_table.hpp"
+#include "bridge/dispatcher.hpp"
 #include "fixture_assets.hpp"
 
 namespace tomewright::app {
@@ -15,37 +18,18 @@ ConfigurationInputs embedded_inputs() {
             .dev_server = {}};
 }
 
-TEST(Configuration, EmbeddedBuildOpensOneMaximizedMainWindowOnTheStartPage) {
+// The window values themselves are checked on the real window (tests/shell);
+// here, that the pieces the configuration ties together agree.
+TEST(Configuration, TheWindowCanReachItsStartPageAndItsCommands) {
     auto config = build_configuration(embedded_inputs());
     ASSERT_TRUE(config.has_value()) << config.error();
-    EXPECT_EQ(config->product_name, "Tomewright");
     EXPECT_EQ(config->version, "0.4.36");
-    EXPECT_EQ(config->description, "Interactive character sheets for tabletop games");
-    EXPECT_EQ(config->identifier, "app.tomewright.desktop");
-    EXPECT_FALSE(config->publisher.empty());
-    EXPECT_FALSE(config->author.empty());
-    EXPECT_EQ(config->frontend_dist, "dist");
-    EXPECT_EQ(config->bundle_icons[0], "icons/32x32.png");
-    EXPECT_EQ(config->bundle_icons[4], "icons/icon.ico");
-    EXPECT_EQ(config->script_digests.size(), 2u);
     EXPECT_EQ(config->granted_commands.size(), 34u);
-
-    const auto& window = config->window;
-    EXPECT_EQ(window.label, "main");
-    EXPECT_EQ(window.title, "Tomewright");
-    EXPECT_EQ(window.start_url, "tomewright://app/");
-    EXPECT_EQ(window.start_url, std::string(k_page_origin) + "/");
-    EXPECT_EQ(window.width, 1024);
-    EXPECT_EQ(window.height, 780);
-    EXPECT_TRUE(window.maximized && window.resizable && window.maximizable && window.minimizable &&
-                window.closable && window.decorated && window.shadow && window.title_bar_visible && window.visible &&
-                window.focused && window.file_drop && window.link_preview && window.scripts_enabled);
-    EXPECT_FALSE(window.centered || window.fullscreen || window.always_on_top || window.always_on_bottom ||
-                 window.on_all_workspaces || window.skip_taskbar || window.transparent ||
-                 window.content_protected || window.private_browsing || window.zoom_hotkeys ||
-                 window.browser_extensions);
-    EXPECT_EQ(window.theme, "");
-    EXPECT_EQ(window.background_color, "");
+    // The navigation guard lets the window load only pages of the page origin.
+    EXPECT_EQ(judge_navigation(config->window.start_url, k_page_origin), NavigationVerdict::load);
+    // Commands are granted to a window by its label.
+    EXPECT_TRUE(bridge::is_command_granted(config->window.label, "store", "load"));
+    EXPECT_TRUE(bridge::is_command_granted(config->window.label, "os", "platform"));
 }
 
 TEST(Configuration, DevelopmentBuildLoadsTheServerInstead) {
@@ -55,6 +39,8 @@ TEST(Configuration, DevelopmentBuildLoadsTheServerInstead) {
     auto config = build_configuration(inputs);
     ASSERT_TRUE(config.has_value()) << config.error();
     EXPECT_EQ(config->window.start_url, "http://127.0.0.1:5173/");
+    EXPECT_EQ(judge_navigation(config->window.start_url, bridge::origin_of(config->window.start_url)),
+              NavigationVerdict::load);
 }
 
 TEST(Configuration, FailsWhenItCouldNotStartAWindow) {

@@ -2,8 +2,9 @@
 # Runs the shell window tests: starts Xvfb (a free display), openbox, a
 # Secret Service (gnome-keyring on a private D-Bus session, with a fresh
 # keyring unlocked by a test password) and WebKitWebDriver (a free port), runs
-# `node --test tests/shell/`, and stops only the processes it started.
-# Needs build/shell/tomewright.
+# `node --test tests/shell/` (or the test files given as arguments), and stops
+# only the processes it started. Needs build/shell/tomewright and the drag
+# source build/shell/tests/tomewright-drag-file (BUILD_DIR picks another build).
 set -euo pipefail
 exec </dev/null
 
@@ -18,10 +19,13 @@ if [[ -z "${TOMEWRIGHT_PRIVATE_BUS:-}" ]]; then
   export TOMEWRIGHT_PRIVATE_BUS=1
   exec dbus-run-session -- "$0" "$@"
 fi
-if [[ ! -x "$binary" ]]; then
-  echo "tests/shell/run.sh: $binary is missing; build the tomewright target first" >&2
-  exit 1
-fi
+drag_tool="$build_dir/shell/tests/tomewright-drag-file"
+for program in "$binary" "$drag_tool"; do
+  if [[ ! -x "$program" ]]; then
+    echo "tests/shell/run.sh: $program is missing; build the tomewright and tomewright-drag-file targets first" >&2
+    exit 1
+  fi
+done
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tomewright-shell-tests.XXXXXX")"
 pids=()
@@ -89,6 +93,7 @@ wait_until 60 "the Secret Service" sh -c 'dbus-send --session --print-reply --de
 
 port="$(node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })')"
 export TOMEWRIGHT_BINARY="$binary"
+export TOMEWRIGHT_DRAG_TOOL="$drag_tool"
 export TOMEWRIGHT_LAUNCHER="$root/tests/shell/launch-shell.sh"
 export TOMEWRIGHT_EXIT_STATUS_FILE="$work/exit-status"
 export TOMEWRIGHT_WEBDRIVER_URL="http://127.0.0.1:$port"
@@ -99,7 +104,7 @@ wait_until 60 "WebKitWebDriver" node -e \
   "$TOMEWRIGHT_WEBDRIVER_URL"
 
 status=0
-node --test --test-concurrency=1 tests/shell/ || status=$?
+node --test --test-concurrency=1 "${@:-tests/shell/}" || status=$?
 if ((status != 0)); then
   echo "--- WebKitWebDriver log ---" >&2
   tail -n 40 "$work/webdriver.log" >&2 || true

@@ -81,28 +81,27 @@ describe('the page bridge', { timeout: 120000 }, () => {
     assert.deepEqual(await invoke(session, 'credentials:get'), { value: null });
   });
 
-  it('keeps a page from another origin away from the bridge', async () => {
+  it('never shows a page from another origin, so none can reach the bridge', async () => {
+    rmSync(openedFile, { force: true });
+    let requests = 0;
     const server = createServer((_request, response) => {
+      requests += 1;
       response.writeHead(200, { 'content-type': 'text/html' });
       response.end('<!doctype html><title>Elsewhere</title><p>elsewhere</p>');
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const elsewhere = `http://127.0.0.1:${server.address().port}/`;
     try {
-      await session.call('POST', '/url', { url: `http://127.0.0.1:${server.address().port}/` });
-      assert.equal(await session.title(), 'Elsewhere');
-      const reach = await session.invoke(`
-        const seen = { bridge: typeof window.__TOMEWRIGHT__, handler: typeof window.webkit?.messageHandlers?.tomewright };
-        // Speak the bridge's own event protocol: nothing in this page answers.
-        const answered = await new Promise((resolve) => {
-          document.addEventListener('tomewright-bridge-answer', () => resolve(true));
-          document.dispatchEvent(new CustomEvent('tomewright-bridge-call',
-            { detail: JSON.stringify({ id: 1, message: JSON.stringify({ command: 'os:platform' }) }) }));
-          setTimeout(() => resolve(false), 1000);
-        });
-        return { ...seen, answered };`);
-      assert.deepEqual(reach, { value: { bridge: 'undefined', handler: 'undefined', answered: false } });
+      // Even the driver cannot send the window there: the address goes to the
+      // default handler, and the other origin is never asked for anything.
+      await session.call('POST', '/url', { url: elsewhere }).catch(() => {});
+      await waitFor(() => existsSync(openedFile) && readFileSync(openedFile, 'utf8'), {
+        what: 'the default handler to be called',
+      });
+      assert.equal(readFileSync(openedFile, 'utf8'), `${elsewhere}\n`);
+      assert.equal(requests, 0);
+      assert.equal(await session.executeScript('return location.href'), 'tomewright://app/');
     } finally {
-      await session.call('POST', '/url', { url: 'tomewright://app/' });
       server.close();
     }
     assert.deepEqual(await invoke(session, 'os:platform'), { value: 'linux' });

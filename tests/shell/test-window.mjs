@@ -1,10 +1,11 @@
 // Drives the real shell window through WebKitWebDriver: start page, maximized
-// start, the size it restores to, and a clean exit when it is closed.
+// start, the frame and state it is configured with, the size it restores to,
+// and a clean exit when it is closed.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { abandonShell, closeShell, isRunning, shellPid, startShell } from './shell-session.mjs';
 import { waitFor } from './webdriver.mjs';
-import { screenSize, windowOfProcess, windowProperty } from './x11.mjs';
+import { rootProperty, screenSize, windowDepth, windowOfProcess, windowProperty } from './x11.mjs';
 
 describe('the shell window', { timeout: 90000 }, () => {
   let session;
@@ -51,6 +52,31 @@ describe('the shell window', { timeout: 90000 }, () => {
       rect.height > screen.height * 0.9,
       `height ${rect.height} fills the ${screen.height} px screen`,
     );
+  });
+
+  it('shows the frame, state and actions it is configured with', async () => {
+    const id = windowOfProcess(shellPid());
+    // Maximizable, minimizable, closable and resizable: the window manager offers each.
+    const actions = windowProperty(id, '_NET_WM_ALLOWED_ACTIONS');
+    for (const action of ['MAXIMIZE_HORZ', 'MAXIMIZE_VERT', 'MINIMIZE', 'CLOSE', 'RESIZE', 'MOVE']) {
+      assert.match(actions, new RegExp(`_NET_WM_ACTION_${action}\\b`), action);
+    }
+    // Decorated: the window manager draws a frame with a title bar.
+    const [left, right, top, bottom] = /= (.*)/
+      .exec(windowProperty(id, '_NET_FRAME_EXTENTS'))[1]
+      .split(', ')
+      .map(Number);
+    assert.ok(top > 0, `a title bar (frame extents ${[left, right, top, bottom]})`);
+    // Visible and focused at start.
+    assert.match(rootProperty('_NET_ACTIVE_WINDOW'), new RegExp(`window id # ${id}\\b`));
+    // Not full screen, above or below others, on every workspace, hidden or out of the task bar.
+    const state = windowProperty(id, '_NET_WM_STATE');
+    for (const flag of ['FULLSCREEN', 'ABOVE', 'BELOW', 'STICKY', 'SKIP_TASKBAR', 'HIDDEN']) {
+      assert.doesNotMatch(state, new RegExp(`_NET_WM_STATE_${flag}\\b`), flag);
+    }
+    assert.doesNotMatch(windowProperty(id, '_NET_WM_DESKTOP'), /= 4294967295/, 'not on all workspaces');
+    // Not transparent: no alpha channel.
+    assert.equal(windowDepth(id), 24);
   });
 
   it('restores to 1024 x 780 when it leaves the maximized state', async () => {

@@ -37,3 +37,12 @@ export function screenSize() {
     height: Number(/Height: (\d+)/.exec(out)[1]),
   };
 }
+
+export function rootProperty(name) {
+  return run('xprop', ['-root', name]);
+}
+
+// The colour depth of a window: 32 only for a window with an alpha channel.
+export function windowDepth(id) {
+  return Number(/Depth: (\d+)/.exec(run('xwininfo', ['-id', id]))[1]);
+}

@@ -6,6 +6,7 @@
 #include "platform/gtk/asset_scheme.hpp"
 #include "platform/gtk/automation.hpp"
 #include "platform/gtk/bridge_handler.hpp"
+#include "platform/gtk/navigation_guard.hpp"
 #include "platform/gtk/window_icon.hpp"
 
 namespace tomewright::platform::gtk {
@@ -17,6 +18,29 @@ WebKitSettings* make_settings(const app::WindowConfiguration& window) {
     // The page is the whole application; it has no developer menu to offer.
     webkit_settings_set_enable_developer_extras(settings, FALSE);
     return settings;
+}
+
+// What the window manager offers on the frame. GDK can only set these on a
+// realized window, and GTK's own realize handler sets them too (for a window
+// that is not deletable), so this runs after it and names every function.
+void apply_window_functions(GtkWidget* window, gpointer data) {
+    const auto& config = *static_cast<const app::WindowConfiguration*>(data);
+    unsigned functions = GDK_FUNC_MOVE;
+    if (config.resizable) functions |= GDK_FUNC_RESIZE;
+    if (config.minimizable) functions |= GDK_FUNC_MINIMIZE;
+    if (config.maximizable) functions |= GDK_FUNC_MAXIMIZE;
+    if (config.closable) functions |= GDK_FUNC_CLOSE;
+    gdk_window_set_functions(gtk_widget_get_window(window), static_cast<GdkWMFunction>(functions));
+}
+
+// Needs a visual with an alpha channel, chosen before the window is realized.
+void apply_transparency(GtkWidget* window, WebKitWebView* view) {
+    GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window));
+    if (visual == nullptr) return;  // no compositing visual: stay opaque
+    gtk_widget_set_visual(window, visual);
+    gtk_widget_set_app_paintable(window, TRUE);
+    const GdkRGBA clear{0, 0, 0, 0};
+    webkit_web_view_set_background_color(view, &clear);
 }
 
 void apply_window_configuration(GtkWindow* window, const app::WindowConfiguration& config) {
@@ -32,9 +56,12 @@ void apply_window_configuration(GtkWindow* window, const app::WindowConfiguratio
     if (config.on_all_workspaces) gtk_window_stick(window);
     if (config.maximized) gtk_window_maximize(window);
     if (config.fullscreen) gtk_window_fullscreen(window);
+    g_signal_connect_after(window, "realize", G_CALLBACK(apply_window_functions),
+                           const_cast<app::WindowConfiguration*>(&config));
 }
 
-// Dropped files would otherwise be opened by the web view in place of the page.
+// With drops enabled the page gets the dropped files; a drop it does not
+// handle makes the view load the file, which the navigation guard refuses.
 void configure_file_drop(GtkWidget* view, bool enabled) {
     if (!enabled) {
         gtk_drag_dest_unset(view);
@@ -51,7 +78,8 @@ std::optional<RunError> run_main_window(const app::AppConfiguration& config, con
         return RunError::no_display;
     }
 
-    WebKitWebContext* context = webkit_web_context_new();
+    WebKitWebContext* context =
+        config.window.private_browsing ? webkit_web_context_new_ephemeral() : webkit_web_context_new();
     register_asset_scheme(context, config.assets);
 
     WebKitSettings* settings = make_settings(config.window);
@@ -69,6 +97,7 @@ std::optional<RunError> run_main_window(const app::AppConfiguration& config, con
     WebKitWebView* view = WEBKIT_WEB_VIEW(view_object);
     install_bridge(view, content, *bridge.dispatcher, config.window.label, bridge.page_origin,
                    bridge.intercept_link_clicks);
+    guard_navigation(view, bridge.page_origin, *bridge.link_opener);
     g_object_unref(content);
     if (launch.automation) {
         enable_automation(context, view, config);
@@ -77,6 +106,7 @@ std::optional<RunError> run_main_window(const app::AppConfiguration& config, con
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     apply_window_configuration(GTK_WINDOW(window), config.window);
     set_window_icon(GTK_WINDOW(window), config.icons);
+    if (config.window.transparent) apply_transparency(window, view);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
     configure_file_drop(GTK_WIDGET(view), config.window.file_drop);
 

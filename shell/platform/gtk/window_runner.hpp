@@ -8,6 +8,7 @@
 #include "app/configuration.hpp"
 #include "app/launch_options.hpp"
 #include "bridge/dispatcher.hpp"
+#include "services/link_opener.hpp"
 
 namespace tomewright::platform::gtk {
 
@@ -20,6 +21,8 @@ struct BridgeSetup {
     const bridge::Dispatcher* dispatcher;
     std::string page_origin;  // the only origin whose pages get the bridge
     bool intercept_link_clicks;
+    // Where the addresses the window will not load go (see navigation_guard).
+    const services::LinkOpener* link_opener;
 };
 
 // Opens the main window, loads its start page and runs the event loop until
