@@ -171,10 +171,44 @@ describe('ancestry trait picker, sheet mode', () => {
     expect(panel('Human (1)')).toBeTruthy();
   });
 
-  it('starts empty when the chosen traits cannot be read', async () => {
+  // Saving then would store an empty selection over the character's traits.
+  it('refuses to save when the chosen traits cannot be read, and shows why', async () => {
     service({ errors_list: ['Forbidden'] });
-    open({ mode: 'sheet', character, onSave: async () => ({}) });
+    const onSave = vi.fn(async (): Promise<Reply> => ({}));
+    open({ mode: 'sheet', character, onSave });
     fireEvent.click(await screen.findByRole('button', { name: 'Ancestries Points - 3' }));
-    expect(await screen.findByRole('button', { name: 'Human' })).toBeTruthy();
+    expect((await screen.findByRole('alert')).textContent).toBe(
+      'The chosen traits could not be loaded, so nothing can be saved. Forbidden',
+    );
+    fireEvent.click(screen.getByRole('button', { name: 'Human' }));
+    tick('resolve (1)');
+    fireEvent.click(screen.getByRole('button', { name: 'Save' }));
+    expect(await screen.findByText('Forbidden', { selector: '.notice' })).toBeTruthy();
+    expect(onSave).not.toHaveBeenCalled();
+  });
+
+  it('refuses to save while the chosen traits are still on their way', async () => {
+    let answer: (response: Response) => void = () => undefined;
+    const fake = fakeFetch((address) =>
+      address.startsWith('/frontend/dc20/ancestries.json')
+        ? jsonResponse(catalogue)
+        : new Promise<Response>((resolve) => {
+            answer = resolve;
+          }),
+    );
+    undo.push(fake.restore);
+    const onSave = vi.fn(async (): Promise<Reply> => ({}));
+    open({ mode: 'sheet', character, onSave });
+    await screen.findByText('Cancel', {}, { timeout: 5000 });
+    fireEvent.click(await screen.findByRole('button', { name: /^Ancestries/ }));
+    fireEvent.click(screen.getByRole('button', { name: 'Save' }));
+    expect(
+      await screen.findByText('The chosen traits could not be loaded, so nothing can be saved.'),
+    ).toBeTruthy();
+    expect(onSave).not.toHaveBeenCalled();
+    answer(jsonResponse({ human: ['resolve'] }));
+    await screen.findByRole('button', { name: 'Human (1)' });
+    fireEvent.click(screen.getByRole('button', { name: 'Save' }));
+    await waitFor(() => expect(onSave).toHaveBeenCalledTimes(1));
   });
 });

@@ -62,6 +62,10 @@ export function AncestryPicker(props: AncestryPickerProps) {
   const [catalogue, setCatalogue] = createSignal<AncestryTrait[]>([]);
   const [picker, setPicker] = createSignal<PickerState>(emptyPicker);
   const [showDescription, setShowDescription] = createSignal(false);
+  // Sheet mode: saving before the chosen traits have arrived would store an empty selection
+  // over them, so Save waits for them; a failed read keeps its reason to show.
+  const [chosenLoaded, setChosenLoaded] = createSignal(false);
+  const [loadFailure, setLoadFailure] = createSignal<readonly string[]>();
 
   onMount(async () => {
     const token = session.accessToken;
@@ -78,13 +82,13 @@ export function AncestryPicker(props: AncestryPickerProps) {
     const traits = readCatalogue(catalogueResult);
     const points = props.character.ancestry_points;
     setCatalogue(traits);
+    // Without the catalogue the chosen traits' prices, and so the limits, are unknown too.
+    const failed = [catalogueResult, chosenReply].find((reply) => !isSuccessReply(reply));
     setPicker(
-      sheetPicker(
-        isSuccessReply(chosenReply) ? readChosen(chosenReply) : {},
-        typeof points === 'number' ? points : 0,
-        traits,
-      ),
+      sheetPicker(failed ? {} : readChosen(chosenReply), typeof points === 'number' ? points : 0, traits),
     );
+    if (failed) setLoadFailure(replyErrors(failed));
+    else setChosenLoaded(true);
   });
 
   const toggle = (trait: AncestryTrait) => {
@@ -95,6 +99,10 @@ export function AncestryPicker(props: AncestryPickerProps) {
 
   const save = async () => {
     if (props.mode !== 'sheet') return;
+    if (!chosenLoaded()) {
+      notices.renderAlerts(loadFailure() ?? [own().notLoaded]);
+      return;
+    }
     const refusal = limitRefusal(picker());
     if (refusal) {
       notices.renderAlert(own()[refusal]);
@@ -150,6 +158,13 @@ export function AncestryPicker(props: AncestryPickerProps) {
             </Collapsible>
           )}
         </For>
+        <Show when={loadFailure()}>
+          {(errors) => (
+            <p class="ancestry-load-failed" role="alert">
+              {`${own().notLoaded} ${errors().join(' ')}`}
+            </p>
+          )}
+        </Show>
         <Show when={props.mode === 'sheet'}>
           <Button busy onClick={save}>
             {own().save}
