@@ -60,6 +60,7 @@ CommandResult SettingsStore::load(const std::string& store_name, bool from_disk)
             return fail(created.error());
         }
     }
+    m_saved[store_name] = loaded->values;
     m_stores[store_name] = std::move(loaded->values);
     return nlohmann::json(nullptr);
 }
@@ -105,9 +106,11 @@ CommandResult SettingsStore::run(std::string_view command, const nlohmann::json&
     if (command == "save") {
         auto saved = save_settings_file(m_directory / store_name, values);
         if (!saved) {
-            logging::warning("store", store_name + ": " + saved.error());
+            logging::warning("store", store_name + ": " + saved.error() + "; keeping the stored values");
+            values = m_saved[store_name];
             return fail(saved.error());
         }
+        m_saved[store_name] = values;
         return nlohmann::json(nullptr);
     }
     if (command == "clear" || command == "reset") {

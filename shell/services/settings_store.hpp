@@ -11,6 +11,8 @@ namespace tomewright::services {
 // The page's persistent key-value store ("store:*"). Each store is one JSON
 // file in the application's data directory, named by the page ("settings.json").
 // Values live in memory between load and save; set with null removes a key.
+// A save that fails puts back what the file last held, so no later read sees
+// a value that was never written.
 class SettingsStore final : public Service {
 public:
     // directory: where the store files live; created on the first load.
@@ -29,6 +31,8 @@ private:
 
     std::filesystem::path m_directory;
     std::map<std::string, nlohmann::json, std::less<>> m_stores;
+    // What each open store's file holds: read at load, replaced at each save.
+    std::map<std::string, nlohmann::json, std::less<>> m_saved;
 };
 
 }  // namespace tomewright::services

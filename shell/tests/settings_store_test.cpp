@@ -157,6 +157,34 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeReadIsAnErrorAndIsLeftAlone) {
     EXPECT_NE(run(nowhere, "load").error().find("no per-user data directory"), std::string::npos);
 }
 
+// The same table drives the client's fake bridge, so the fake answers as this
+// store does. A save is made to fail by putting a folder where the file goes.
+TEST_F(SettingsStoreTest, AnswersTheCasesTheClientsFakeIsCheckedAgainst) {
+    const json table = json::parse(testing::read_file(TOMEWRIGHT_STORE_CASES));
+    for (const auto& each : table.at("cases")) {
+        const std::string name = each.at("name");
+        fs::remove_all(directory());
+        fs::create_directories(directory());
+        ASSERT_TRUE(save_settings_file(file(), each.at("file")).has_value()) << name;
+        SettingsStore store(directory());
+        for (const auto& step : each.at("steps")) {
+            const std::string command = step.at("command");
+            const json args = step.value("args", json::object());
+            if (step.value("fails", false)) {
+                const fs::path kept = directory() / "kept.json";
+                fs::rename(file(), kept);
+                fs::create_directories(file() / "blocker");
+                EXPECT_FALSE(run(store, command, args).has_value()) << name << ": " << command;
+                fs::remove_all(file());
+                fs::rename(kept, file());
+                continue;
+            }
+            EXPECT_EQ(value_of(store, command, args), step.value("result", json(nullptr))) << name << ": " << step.dump();
+        }
+        EXPECT_EQ(json::parse(testing::read_file(file())), each.at("fileAfter")) << name;
+    }
+}
+
 // Kills a process that saves in a loop at random moments: whatever instant
 // the kill lands on, the file is valid JSON holding one complete value.
 TEST_F(SettingsStoreTest, AWriterKilledMidWriteNeverLeavesABrokenFile) {
