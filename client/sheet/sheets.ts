@@ -10,8 +10,8 @@ const sheets: Readonly<Record<string, Component<SheetProps>>> = {
   pathfinder2: lazy(() => import('../systems/pathfinder2/Sheet')),
   daggerheart: lazy(() => import('../systems/daggerheart/Sheet')),
   dc20: lazy(() => import('../systems/dc20/Sheet')),
-  fate: lazy(() => import('../systems/other/fate/Sheet')),
-  cosmere: lazy(() => import('../systems/other/cosmere/Sheet')),
+  fate: lazy(() => import('../systems/fate/Sheet')),
+  cosmere: lazy(() => import('../systems/cosmere/Sheet')),
   fallout: lazy(() => import('../systems/fallout/Sheet')),
   cthulhu7: lazy(() => import('../systems/cthulhu7/Sheet')),
 };

@@ -5,5 +5,5 @@ export const loadDndReference = () => import('./dnd/reference');
 export const loadPathfinder2Reference = () => import('./pathfinder2/reference');
 export const loadDaggerheartReference = () => import('./daggerheart/reference');
 export const loadDc20Reference = () => import('./dc20/reference');
-export const loadCosmereReference = () => import('./other/cosmere/reference');
+export const loadCosmereReference = () => import('./cosmere/reference');
 export const loadFalloutReference = () => import('./fallout/reference');

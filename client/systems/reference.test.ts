@@ -1,10 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import { type LocalizedText, localized, localizedNames } from '../i18n/localized';
+import { cosmereReference as cosmere } from './cosmere/reference';
 import { daggerheartReference as daggerheart } from './daggerheart/reference';
 import { dc20Reference as dc20 } from './dc20/reference';
 import { dnd5Reference as dnd5, dnd2024Reference as dnd2024 } from './dnd/reference';
 import { falloutReference as fallout } from './fallout/reference';
-import { cosmereReference as cosmere } from './other/cosmere/reference';
 import { pathfinder2Reference as pathfinder2 } from './pathfinder2/reference';
 import { type ReferenceTable, referenceName } from './reference';
 
@@ -190,12 +190,12 @@ const dataFiles = import.meta.glob<string>('./**/*.json', { query: '?raw', impor
 describe('reference data files', () => {
   it('are all found', () => {
     expect(Object.keys(dataFiles).sort()).toEqual([
+      './cosmere/reference.json',
       './daggerheart/reference.json',
       './dc20/reference.json',
       './dnd/reference/dnd2024.json',
       './dnd/reference/dnd5.json',
       './fallout/reference.json',
-      './other/cosmere/reference.json',
       './pathfinder2/reference.json',
     ]);
   });

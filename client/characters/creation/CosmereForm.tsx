@@ -1,7 +1,7 @@
 import { createStore } from 'solid-js/store';
 import { useLocalization } from '../../i18n/Localization';
 import { localized, localizedNames } from '../../i18n/localized';
-import { cosmereReference } from '../../systems/other/cosmere/reference';
+import { cosmereReference } from '../../systems/cosmere/reference';
 import { Select } from '../../ui/Select';
 import { TextInput } from '../../ui/TextInput';
 import { toggleCulture } from './bodies';

@@ -1,5 +1,5 @@
-import type { FormulaBonusConfig } from '../../../sheet/bonuses/config';
-import { label } from '../../../sheet/bonuses/labels';
+import type { FormulaBonusConfig } from '../../sheet/bonuses/config';
+import { label } from '../../sheet/bonuses/labels';
 
 const attributes = {
   str: label('Strength', 'Сила', 'Fuerza'),

@@ -1,6 +1,6 @@
-import type { LocalizedText } from '../../../i18n/localized';
-import type { EquipmentSettings } from '../../../sheet/equipment/equipmentBlock';
-import type { CatalogueItem, ItemFilter } from '../../../sheet/equipment/types';
+import type { LocalizedText } from '../../i18n/localized';
+import type { EquipmentSettings } from '../../sheet/equipment/equipmentBlock';
+import type { CatalogueItem, ItemFilter } from '../../sheet/equipment/types';
 
 const title = (en: string, ru: string, es: string): LocalizedText => ({ en, ru, es });
 const weapon = (skill: string) => (item: CatalogueItem) =>

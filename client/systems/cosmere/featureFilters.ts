@@ -1,6 +1,6 @@
-import type { FeatureFilter } from '../../../sheet/features/FeaturesPanel';
-import { readFeatures } from '../../../sheet/features/types';
-import type { CharacterRecord } from '../../../sheet/types';
+import type { FeatureFilter } from '../../sheet/features/FeaturesPanel';
+import { readFeatures } from '../../sheet/features/types';
+import type { CharacterRecord } from '../../sheet/types';
 import { cosmereReference } from './reference';
 
 /** Tabs only for the paths and surges the character's features come from, labelled by their names. */

@@ -1,4 +1,4 @@
-import type { NamedEntry, ReferenceTable, ShortNamedEntry } from '../../reference';
+import type { NamedEntry, ReferenceTable, ShortNamedEntry } from '../reference';
 import data from './reference.json';
 
 export interface CosmereReference {

@@ -1,9 +1,9 @@
-import { FateDicePanel } from '../../../dice/FateDicePanel';
-import { createFateDice, type FateOperations } from '../../../dice/fate';
-import { avatarBlock } from '../../../sheet/avatarBlock';
-import { notesBlock } from '../../../sheet/notes/notesBlock';
-import { SheetFrame } from '../../../sheet/SheetFrame';
-import type { SheetDefinition, SheetProps } from '../../../sheet/types';
+import { FateDicePanel } from '../../dice/FateDicePanel';
+import { createFateDice, type FateOperations } from '../../dice/fate';
+import { avatarBlock } from '../../sheet/avatarBlock';
+import { notesBlock } from '../../sheet/notes/notesBlock';
+import { SheetFrame } from '../../sheet/SheetFrame';
+import type { SheetDefinition, SheetProps } from '../../sheet/types';
 
 export const fateSheet: SheetDefinition<FateOperations> = {
   mainTab: 'aspects',

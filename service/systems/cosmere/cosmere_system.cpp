@@ -42,7 +42,7 @@ constexpr std::array<PathSkill, 6> k_path_skills{{
     {"leader", "leadership"}, {"scholar", "lore"}, {"warrior", "athletics"},
 }};
 
-const json& table() { return reference_table("other/cosmere/reference.json"); }
+const json& table() { return reference_table("cosmere/reference.json"); }
 
 // Derived stats grow in steps of the attribute: 0, 1–2, 3–4, 5–6, 7–8, 9+.
 int step_of(int value) { return value <= 0 ? 0 : value <= 2 ? 1 : value <= 4 ? 2 : value <= 6 ? 3 : value <= 8 ? 4 : 5; }
