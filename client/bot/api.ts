@@ -29,3 +29,18 @@ export function botResults(reply: Reply, count: number): Record<string, unknown>
       : {};
   });
 }
+
+/**
+ * The messages of the commands the service refused one by one (a key the character's record
+ * lacks), in order. Those positions hold `errors_list` instead of `result`; the others rolled.
+ */
+export function botEntryErrors(reply: Reply): string[] {
+  const list = Array.isArray(reply.result) ? (reply.result as unknown[]) : [];
+  return list.flatMap((entry) => {
+    const errors =
+      typeof entry === 'object' && entry !== null
+        ? (entry as { errors_list?: unknown }).errors_list
+        : undefined;
+    return Array.isArray(errors) ? errors.map(String) : [];
+  });
+}

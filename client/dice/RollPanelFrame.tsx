@@ -1,5 +1,5 @@
 import { type JSX, onCleanup, Show } from 'solid-js';
-import { sendBotRequest } from '../bot/api';
+import { botEntryErrors, sendBotRequest } from '../bot/api';
 import { useSession } from '../core/session';
 import { onKeyChange } from '../sheet/keyChange';
 import { Button } from '../ui/Button';
@@ -32,7 +32,14 @@ export function RollPanelFrame(props: RollPanelFrameProps) {
   const texts = useDiceTexts();
   const { state } = useSession();
   const { renderAlerts } = useNotices();
-  const send: BotSender = (values) => sendBotRequest(state.accessToken, props.characterId, values);
+  const send: BotSender = async (values) => {
+    const reply = await sendBotRequest(state.accessToken, props.characterId, values);
+    // The service rolls the rest of a request when it refuses a command alone; say why here,
+    // as every roll goes through this one sender.
+    const refused = botEntryErrors(reply);
+    if (refused.length > 0) renderAlerts(refused);
+    return reply;
+  };
 
   onKeyChange(
     () => String(props.characterId),
