@@ -56,7 +56,15 @@ describe('the shell window', { timeout: 90000 }, () => {
 
   it('shows the frame, state and actions it is configured with', async () => {
     const id = windowOfProcess(shellPid());
-    // Maximizable, minimizable, closable and resizable: the window manager offers each.
+    // Maximizable, minimizable, closable and resizable: the window asks the window manager for
+    // exactly these functions (Motif hints: resize 2, move 4, minimize 8, maximize 16, close 32),
+    // and the window manager offers each.
+    const [flags, functions] = /= (.*)/
+      .exec(windowProperty(id, '_MOTIF_WM_HINTS'))[1]
+      .split(', ')
+      .map(Number);
+    assert.equal(flags & 1, 1, 'the window names its functions');
+    assert.equal(functions, 2 | 4 | 8 | 16 | 32);
     const actions = windowProperty(id, '_NET_WM_ALLOWED_ACTIONS');
     for (const action of ['MAXIMIZE_HORZ', 'MAXIMIZE_VERT', 'MINIMIZE', 'CLOSE', 'RESIZE', 'MOVE']) {
       assert.match(actions, new RegExp(`_NET_WM_ACTION_${action}\\b`), action);
