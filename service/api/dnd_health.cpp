@@ -41,7 +41,9 @@ http::Response health(Context& context, http::Request& request) {
   store::Transaction tx(*db);
   auto character = load_dnd_character(*db, request, *user, Access::write, true);
   if (!character) return character.error();
-  dnd::apply_hit_points(character->record, value->get<long long>());
+  if (!dnd::apply_hit_points(character->record, value->get<long long>())) {
+    return dnd_error(422, Message::dnd_character_dead, request);
+  }
   if (auto failure = save_dnd_character(*db, *character, *user, request)) return *failure;
   tx.commit();
 
@@ -101,6 +103,8 @@ http::Response rest(Context& context, http::Request& request) {
   store::Transaction tx(*db);
   auto character = load_dnd_character(*db, request, *user, Access::write);
   if (!character) return character.error();
+  // Rest does not bring the dead back (nor lower a deadly exhaustion).
+  if (dnd::is_dead(character->record)) return dnd_error(422, Message::dnd_character_dead, request);
   dnd::DieRoller roller = [](int faces) { return bot::roll_die(bot::system_random(), faces); };
   dnd::apply_rest(character->record, character->edition, kind, spend, make_rolls ? &roller : nullptr);
   if (auto failure = save_dnd_character(*db, *character, *user, request)) return *failure;

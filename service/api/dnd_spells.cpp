@@ -63,6 +63,33 @@ const json* find_any_spell(const json& homebrew, std::string_view id) {
   return it == homebrew.end() ? nullptr : &*it;
 }
 
+// The highest spell level the character has a slot of, pact slots included.
+int highest_slot_level(const json& record) {
+  int highest = systems::int_member(systems::object_member(record, "pact_slots"), "level", 0);
+  const json slots = systems::object_member(record, "spells_slots");
+  for (const auto& [level, count] : slots.items()) {
+    int spell_level = 0;
+    std::from_chars(level.data(), level.data() + level.size(), spell_level);
+    if (systems::int_value(count, 0) > 0) highest = std::max(highest, spell_level);
+  }
+  return highest;
+}
+
+// A spell above every slot is a warlock's Mystic Arcanum: one per arcanum level.
+std::optional<Message> arcanum_refusal(const json& record, const json& homebrew, int level,
+                                       std::string_view prepared_by) {
+  if (level <= highest_slot_level(record)) return std::nullopt;
+  if (prepared_by != "warlock" || !systems::object_member(record, "mystic_arcanum").contains(std::to_string(level))) {
+    return Message::dnd_spell_level_too_high;
+  }
+  for (const json& stored : systems::array_member(record, "character_spells")) {
+    if (string_member(stored, "prepared_by") != "warlock") continue;
+    const json* known = find_any_spell(homebrew, string_member(stored, "spell_id"));
+    if (known && systems::int_member(*known, "level", 0) == level) return Message::dnd_arcanum_taken;
+  }
+  return std::nullopt;
+}
+
 // GET /frontend/{provider}/spells.json?max_level=N[&homebrew=true]
 http::Response catalogue(Context& context, http::Request& request) {
   auto user = authenticate(context, request);
@@ -157,9 +184,11 @@ http::Response learn(Context& context, http::Request& request) {
   if (!prepared_by.empty() && !systems::object_member(record, "spell_classes").contains(prepared_by)) {
     return dnd_error(422, Message::dnd_spell_class_unknown, request);
   }
-  if (systems::int_member(*spell, "level", 0) > systems::int_member(record, "available_spell_level", 0)) {
+  int level = systems::int_member(*spell, "level", 0);
+  if (level > systems::int_member(record, "available_spell_level", 0)) {
     return dnd_error(422, Message::dnd_spell_level_too_high, request);
   }
+  if (auto refusal = arcanum_refusal(record, homebrew, level, prepared_by)) return dnd_error(422, *refusal, request);
   json spells = stored_spells(record);
   for (const json& stored : spells) {
     if (string_member(stored, "spell_id") == *spell_id) return dnd_error(422, Message::dnd_spell_known, request);

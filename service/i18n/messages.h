@@ -125,6 +125,10 @@ enum class Message {
   dnd_craft_amount_invalid,
   dnd_craft_price_invalid,
   dnd_craft_not_enough_money,
+  dnd_level_limit,
+  dnd_subclass_missing,
+  dnd_character_dead,
+  dnd_arcanum_taken,
   internal_error,
 };
 

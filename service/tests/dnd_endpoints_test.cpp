@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/commands.h"
@@ -167,6 +168,42 @@ TEST_F(DndEndpointsTest, LearnPrepareAndForgetSpells) {
   EXPECT_EQ(call_as(m_port, stranger, "GET", path(wizard, "/spells.json")).status, 404u);
 }
 
+TEST_F(DndEndpointsTest, WarlocksLearnOneMysticArcanumSpellPerLevel) {
+  std::string token = token_for("alice");
+  json warlock = create_character(m_port, token, "dnd2024", {{"name", "W"}, {"main_class", "warlock"}});
+  HttpReply levelled = call_as(m_port, token, "PATCH", path(warlock, ".json"),
+                               json{{"character", {{"classes", {{"warlock", 11}}}, {"subclasses", {{"warlock", "fiend"}}}}}}.dump());
+  ASSERT_EQ(levelled.status, 200u) << levelled.body;
+  auto learn = [&](const std::string& spell, const char* as) {
+    return call_as(m_port, token, "POST", path(warlock, "/spells.json"),
+                   json{{"spell_id", spell}, {"target_spell_class", as}}.dump());
+  };
+  EXPECT_EQ(learn("true_seeing", "warlock").status, 201u);  // 6th level, above every pact slot
+  HttpReply second = learn("sunbeam", "warlock");
+  EXPECT_EQ(second.status, 422u);  // one arcanum spell per level
+  EXPECT_TRUE(second.json().contains("errors_list")) << second.body;
+  EXPECT_EQ(learn("finger_of_death", "warlock").status, 422u);  // the 7th-level arcanum comes at 13
+  EXPECT_EQ(learn("fireball", "warlock").status, 201u);         // within the pact slots
+}
+
+TEST_F(DndEndpointsTest, TheDeadTakeNoDamageAndNoRest) {
+  std::string token = token_for("alice");
+  json hero = create_character(m_port, token, "dnd2024", {{"name", "A"}, {"main_class", "fighter"}});
+  HttpReply exhausted = call_as(m_port, token, "PATCH", path(hero, ".json"), R"({"character":{"exhaustion":6}})");
+  ASSERT_EQ(exhausted.status, 200u) << exhausted.body;
+  json record = exhausted.json()["character"];
+  EXPECT_EQ(record["health"]["current"], 0);
+  EXPECT_EQ(record["death_saving_throws"]["failure"], 3);
+  HttpReply hit = call_as(m_port, token, "POST", path(hero, "/health.json", "dnd5"), R"({"value":-3})");
+  EXPECT_EQ(hit.status, 422u);
+  EXPECT_TRUE(hit.json().contains("errors_list")) << hit.body;
+  EXPECT_EQ(call_as(m_port, token, "POST", path(hero, "/rest.json"), R"({"value":"long_rest"})").status, 422u);
+  json after = call_as(m_port, token, "GET", "/frontend/characters/" + hero["id"].get<std::string>() + ".json")
+                   .json()["character"];
+  EXPECT_EQ(after["exhaustion"], 6);
+  EXPECT_EQ(after["health"]["current"], 0);
+}
+
 TEST_F(DndEndpointsTest, HomebrewSpellsAreTheOwnersOnly) {
   std::string alice = token_for("alice");
   std::string bob = token_for("bob");
@@ -197,7 +234,24 @@ TEST_F(DndEndpointsTest, HomebrewSpellsAreTheOwnersOnly) {
   EXPECT_TRUE(catalogue(bob, "homebrew=true").empty());
   EXPECT_EQ(catalogue(alice, "homebrew=true&max_level=9").size(), 2u);
   EXPECT_TRUE(catalogue(alice, "homebrew=true", "dnd5").empty());
-  EXPECT_EQ(catalogue(alice, "max_level=1").size(), catalogue(bob, "max_level=1").size());
+  // The catalogue without homebrew=true is the same for everyone, and max_level cuts it by level.
+  auto levels = [](const json& spells) {
+    std::map<int, int> count;
+    for (const json& spell : spells) ++count[spell["level"].get<int>()];
+    return count;
+  };
+  std::map<int, int> all = levels(catalogue(bob, "max_level=9"));
+  ASSERT_GT(all[0], 0);
+  ASSERT_GT(all[1], 0);
+  ASSERT_GT(all[9], 0);
+  EXPECT_EQ(levels(catalogue(alice, "max_level=1")), (std::map<int, int>{{0, all[0]}, {1, all[1]}}));
+  EXPECT_EQ(levels(catalogue(bob, "max_level=0")), (std::map<int, int>{{0, all[0]}}));
+  EXPECT_EQ(levels(catalogue(bob, "")), all);
+  for (const char* bad : {"max_level=-1", "max_level=two", "max_level=1x"}) {
+    HttpCall call{.method = "GET", .target = "/frontend/dnd2024/spells.json" + k_query + "&" + bad};
+    call.headers.emplace_back("Authorization", "Bearer " + bob);
+    EXPECT_EQ(send(m_port, call).status, 400u) << bad;
+  }
 
   // A homebrew key equal to a catalogue slug does not replace the real spell.
   HttpReply real = call_as(m_port, alice, "GET", "/frontend/dnd2024/spells/magic_missile.json");

@@ -359,7 +359,8 @@ TEST_F(DndFeaturesServiceTest, ChoosingABeastformThroughAnUpdateGivesTemporaryHi
   ASSERT_TRUE(druid.is_object());
   std::string id = druid["id"].get<std::string>();
   std::string path = "/frontend/dnd2024/characters/" + id + ".json";
-  ASSERT_EQ(call(token, "PATCH", path, {{"character", {{"classes", {{"druid", 3}}}}}, {"only_head", true}}).status, 200u);
+  ASSERT_EQ(call(token, "PATCH", path, {{"character", {{"classes", {{"druid", 3}}}, {"subclasses", {{"druid", "circle_of_the_land"}}}}},
+                                                  {"only_head", true}}).status, 200u);
   auto reply = call(token, "PATCH", path, {{"character", {{"beastform", "wolf"}}}});
   ASSERT_EQ(reply.status, 200u);
   EXPECT_EQ(reply.json()["character"]["health"]["temp"], 3);

@@ -149,6 +149,11 @@ test('dnd5: a level up saved on the leveling tab reaches the numbers the service
   await expect(left(page).locator('.dnd-proficiency').getByText('D10 1/1')).toBeVisible();
   await levels.getByRole('button', { name: 'Fighter Level +' }).click();
   await levels.getByRole('button', { name: 'Fighter Level +' }).click();
+  await levels
+    .locator('.dnd-main-class')
+    .getByRole('button', { name: /Subclass/ })
+    .click();
+  await page.getByRole('option', { name: 'Champion' }).click();
   await levels.getByRole('button', { name: 'Save', exact: true }).click();
   await expect(page.getByText('Character is updated')).toBeVisible();
   await expect(left(page).locator('.dnd-proficiency').getByText('D10 3/3')).toBeVisible({ timeout: 3000 });

@@ -96,7 +96,7 @@ test('dnd2024: a cantrip learned at level 11 rolls three damage dice and says so
   request,
 }) => {
   const { token, character } = await dndCharacter(page, request, 'dnd2024', elfWizard);
-  await recomputed(request, token, character, { classes: { wizard: 11 } });
+  await recomputed(request, token, character, { classes: { wizard: 11 }, subclasses: { wizard: 'evoker' } });
   expect((await fetchRecord(request, token, character.id)).level).toBe(11);
   const sent = recordBotRequests(page);
   const spells = await openSpells(page, 'Lia');

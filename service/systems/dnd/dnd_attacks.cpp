@@ -4,6 +4,7 @@
 
 #include "systems/dnd/dnd_catalogue.h"
 #include "systems/dnd/dnd_derived.h"
+#include "systems/dnd/dnd_feature_effects.h"
 #include "systems/record_reading.h"
 
 namespace tomewright::systems::dnd {
@@ -51,7 +52,28 @@ json unarmed_strike(const json& record, const Derived& d) {
           {"notes", ""},        {"damage_type", "bludge"}};
 }
 
-json weapon_attack(const json& record, const Derived& d, const json& item) {
+// What the character's fighting styles change on its weapon attacks.
+struct Styles {
+  bool archery = false;
+  bool dueling = false;
+  bool great_weapon = false;
+  int weapons_in_hands = 0;
+};
+
+json localized(const char* en, const char* ru, const char* es) { return {{"en", en}, {"ru", ru}, {"es", es}}; }
+
+json great_weapon_note(Edition edition) {
+  if (edition == Edition::dnd5) {
+    return localized("Great Weapon Fighting: reroll a 1 or 2 on a damage die once, wielded in two hands",
+                     "Сражение большим оружием: перебросьте 1 или 2 на кости урона один раз, держа оружие двумя руками",
+                     "Combate con armas grandes: repite una vez un 1 o un 2 en un dado de daño, empuñada a dos manos");
+  }
+  return localized("Great Weapon Fighting: a 1 or 2 on a damage die counts as 3, held in two hands",
+                   "Сражение большим оружием: 1 или 2 на кости урона считаются за 3, если оружие в двух руках",
+                   "Combate con armas grandes: un 1 o un 2 en un dado de daño cuenta como 3, sujeta a dos manos");
+}
+
+json weapon_attack(const json& record, const Derived& d, const json& item, const Styles& styles) {
   json info = object_member(item, "info");
   json caption = object_member(info, "caption");
   json states = object_member(item, "states");
@@ -76,6 +98,18 @@ json weapon_attack(const json& record, const Derived& d, const json& item) {
       damage_bonus += bonus(record, d, "melee_damage");
     }
   }
+  // Archery: ranged weapons, thrown ones are melee weapons. Dueling: one
+  // melee weapon, held in one hand, and no other.
+  json features = json::array();
+  int in_hands = int_member(states, "hands", 0);
+  if (styles.archery && type == "range") attack += 2;
+  bool melee = type == "melee" || type == "thrown";
+  if (styles.dueling && melee && in_hands == 1 && styles.weapons_in_hands == 1 && !caption.contains("two_handed")) {
+    damage_bonus += 2;
+  }
+  if (styles.great_weapon && melee && (caption.contains("two_handed") || caption.contains("versatile"))) {
+    features.push_back(great_weapon_note(d.edition));
+  }
   json tags = json::object();
   for (const auto& [key, value] : caption.items()) tags[key] = key;
   json out = {{"id", item.contains("id") ? item["id"] : json(string_member(item, "name"))},
@@ -86,7 +120,7 @@ json weapon_attack(const json& record, const Derived& d, const json& item) {
               {"damage_bonus", damage_bonus},
               {"damage_type", string_member(info, "damage_type")},
               {"tags", std::move(tags)},
-              {"features", json::array()},
+              {"features", std::move(features)},
               {"notes", string_member(item, "notes")}};
   if (type == "melee") {
     out["distance"] = caption.contains("reach") ? 10 : 5;
@@ -120,9 +154,15 @@ json build_attacks(const json& record, const Derived& d) {
     }
   }
   attacks.push_back(unarmed_strike(record, d));
-  for (const json& item : array_member(record, "items_in_use")) {
-    if (string_member(item, "kind").find("weapon") == std::string::npos) continue;
-    attacks.push_back(weapon_attack(record, d, item));
+  const json items = array_member(record, "items_in_use");
+  auto is_weapon = [](const json& item) { return string_member(item, "kind").find("weapon") != std::string::npos; };
+  auto chosen = fighting_styles(record);
+  Styles styles{chosen.contains("archery"), chosen.contains("dueling"), chosen.contains("great_weapon_fighting"), 0};
+  for (const json& item : items) {
+    if (is_weapon(item)) styles.weapons_in_hands += std::max(0, int_member(object_member(item, "states"), "hands", 0));
+  }
+  for (const json& item : items) {
+    if (is_weapon(item)) attacks.push_back(weapon_attack(record, d, item, styles));
   }
   return attacks;
 }

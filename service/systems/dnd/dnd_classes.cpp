@@ -34,6 +34,12 @@ constexpr std::string_view k_warlock_skills[] = {"arcana", "deception", "history
                                                  "investigation", "nature", "religion"};
 constexpr std::string_view k_wizard_skills[] = {"arcana", "history", "insight", "investigation", "medicine",
                                                 "nature", "religion"};
+// The 2014 lists that differ from the 2024 ones above.
+constexpr std::string_view k_fighter_skills_2014[] = {"acrobatics", "animal",     "athletics",
+                                                      "history",    "insight",    "intimidation",
+                                                      "perception", "survival"};
+constexpr std::string_view k_wizard_skills_2014[] = {"arcana", "history", "insight", "investigation", "medicine",
+                                                     "religion"};
 constexpr std::string_view k_artificer_skills[] = {"arcana", "history", "investigation", "medicine",
                                                    "nature", "perception", "sleight"};
 
@@ -74,6 +80,20 @@ bool is_third_caster_subclass(std::string_view subclass) {
 Caster caster_of(const ClassInfo& info, std::string_view subclass) {
   if (info.caster == Caster::none && is_third_caster_subclass(subclass)) return Caster::third;
   return info.caster;
+}
+
+int subclass_level(Edition edition, std::string_view class_key) {
+  if (edition == Edition::dnd5) {
+    if (class_key == "cleric" || class_key == "sorcerer" || class_key == "warlock") return 1;
+    if (class_key == "wizard" || class_key == "druid") return 2;
+  }
+  return 3;
+}
+
+std::span<const std::string_view> class_skill_list(Edition edition, const ClassInfo& info) {
+  if (edition == Edition::dnd5 && info.key == "fighter") return k_fighter_skills_2014;
+  if (edition == Edition::dnd5 && info.key == "wizard") return k_wizard_skills_2014;
+  return info.skill_list;
 }
 
 bool prepares_spells(Edition edition, std::string_view class_key) {

@@ -43,6 +43,12 @@ bool is_third_caster_subclass(std::string_view subclass);
 // The class's caster kind for a record's subclass choice.
 Caster caster_of(const ClassInfo& info, std::string_view subclass);
 
+// The class level at which the class takes its subclass.
+int subclass_level(Edition edition, std::string_view class_key);
+
+// The skills a new character of this class chooses from (empty: any skill).
+std::span<const std::string_view> class_skill_list(Edition edition, const ClassInfo& info);
+
 // Does this class prepare its spells (instead of knowing a fixed list)?
 bool prepares_spells(Edition edition, std::string_view class_key);
 

@@ -25,7 +25,7 @@ std::string checked_name(const json& form) {
   const json* name = find_member(form, "name");
   if (!name || !name->is_string()) throw std::invalid_argument("character.name");
   std::string trimmed(text::trim_ascii(name->get_ref<const std::string&>()));
-  if (trimmed.empty() || text::code_point_count(trimmed).value_or(k_max_name + 1) > k_max_name) {
+  if (!text::is_acceptable_name(trimmed, k_max_name)) {
     throw std::invalid_argument("character.name");
   }
   return trimmed;
@@ -148,9 +148,10 @@ json create_record(Edition edition, const json& form, std::string_view locale) {
   record["creation_abilities"] = abilities;
   record["skills"] = skill_levels_from(granted_skills);
   record["fixed_skills"] = json(std::vector<std::string>(granted_skills.begin(), granted_skills.end()));
-  record["skill_boosts_total"] = info.skill_list.empty() ? 0 : info.skill_count;
-  record["any_skill_boosts_total"] = any_skills + (info.skill_list.empty() ? info.skill_count : 0);
-  record["skill_boosts_list"] = json(std::vector<std::string>(info.skill_list.begin(), info.skill_list.end()));
+  std::span<const std::string_view> skill_list = class_skill_list(edition, info);
+  record["skill_boosts_total"] = skill_list.empty() ? 0 : info.skill_count;
+  record["any_skill_boosts_total"] = any_skills + (skill_list.empty() ? info.skill_count : 0);
+  record["skill_boosts_list"] = json(std::vector<std::string>(skill_list.begin(), skill_list.end()));
 
   record["languages"] = std::move(languages);
   record["tools"] = std::move(tools);

@@ -62,10 +62,20 @@ void apply_expertise(json& record, const Derived& d) {
   record["expertise_skills"] = json(std::vector<std::string>(expert.begin(), expert.end()));
 }
 
+}  // namespace
+
+std::set<std::string, std::less<>> fighting_styles(const json& record) {
+  auto styles = chosen_by_effect(record, "fighting_style");
+  add_keys(styles, member_value(record, "selected_feats"));
+  return styles;
+}
+
+namespace {
+
 void apply_defense(json& record, const Derived& d) {
-  bool defense = chosen_by_effect(record, "fighting_style").contains("defense");
-  for (const json& feat : array_member(record, "selected_feats")) defense = defense || feat == "defense";
-  if (defense && d.wears_armor) record["armor_class"] = int_member(record, "armor_class", 10) + 1;
+  if (fighting_styles(record).contains("defense") && d.wears_armor) {
+    record["armor_class"] = int_member(record, "armor_class", 10) + 1;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "systems/dnd/dnd_features.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 #include "catalogues/data_files.h"
 #include "systems/dnd/dnd_catalogue.h"
 #include "systems/dnd/dnd_feature_effects.h"
+#include "systems/dnd/dnd_origins.h"
 #include "systems/record_reading.h"
 #include "systems/reference_tables.h"
 
@@ -128,13 +130,49 @@ void add_matching(std::vector<Source>& out, const json& list, std::string_view o
   }
 }
 
+struct ListName {
+  std::string_view key;
+  std::array<std::string_view, 3> names;  // en, ru, es (genitive where the sentence needs it)
+};
+constexpr ListName k_spell_lists[] = {
+    {"cleric", {"cleric", "жреца", "clérigo"}},
+    {"druid", {"druid", "друида", "druida"}},
+    {"wizard", {"wizard", "волшебника", "mago"}},
+};
+
+// What the background fixes about its origin feat: the feat the SRD lacks
+// (and this one stands in for) and Magic Initiate's spell list.
+void append_background_note(json& description, const Background& background) {
+  constexpr std::array<std::string_view, 3> k_locales{"en", "ru", "es"};
+  for (std::size_t i = 0; i < k_locales.size(); ++i) {
+    std::string key(k_locales[i]);
+    std::string text = string_member(description, key);
+    if (!background.missing_feat[i].empty()) {
+      const std::string_view feat = background.missing_feat[i];
+      if (i == 0) text += " From your background, in place of its " + std::string(feat) + " feat, which the SRD lacks.";
+      if (i == 1) text += " Даётся предысторией вместо её черты «" + std::string(feat) + "», которой нет в SRD.";
+      if (i == 2) text += " Viene de tu trasfondo, en lugar de su dote " + std::string(feat) + ", que el SRD no incluye.";
+    }
+    for (const ListName& list : k_spell_lists) {
+      if (list.key != background.spell_list) continue;
+      const std::string name(list.names[i]);
+      if (i == 0) text += " Your background sets the list: " + name + ".";
+      if (i == 1) text += " Предыстория задаёт список: заклинания " + name + ".";
+      if (i == 2) text += " Tu trasfondo fija la lista: " + name + ".";
+    }
+    description[key] = text;
+  }
+}
+
 // A feat's feature comes from the feats catalogue itself, described there once.
 // Few feats are the service's to apply, so they show without "passive" set.
-json feat_feature(const json& feat) {
+json feat_feature(const json& feat, const Background* background) {
+  json description = object_member(feat, "description");
+  if (background && background->feat == string_member(feat, "slug")) append_background_note(description, *background);
   json f = {{"slug", string_member(feat, "slug")},
             {"origin_value", string_member(feat, "slug")},
             {"title", object_member(feat, "name")},
-            {"description", object_member(feat, "description")},
+            {"description", std::move(description)},
             {"kind", "static"}};
   return f;
 }
@@ -190,8 +228,9 @@ void assemble_features(json& record, const Derived& d, const std::vector<ClassLe
   groups.emplace_back("subclass", std::move(by_subclass));
   std::vector<json> feat_rows;
   if (!dnd5) {
+    const Background* background = find_background(string_member(record, "background"));
     for (const std::string& slug : chosen_feats(record)) {
-      if (const json* feat = find_feat(slug)) feat_rows.push_back(feat_feature(*feat));
+      if (const json* feat = find_feat(slug)) feat_rows.push_back(feat_feature(*feat, background));
     }
     std::vector<Source> feats;
     for (const json& row : feat_rows) feats.push_back({&row, d.level});

@@ -5,7 +5,6 @@
 #include <vector>
 #include <string>
 
-#include "systems/dnd/dnd_spellcasting.h"
 #include "systems/record_reading.h"
 
 namespace tomewright::systems::dnd {
@@ -63,7 +62,13 @@ void refresh_resources(json& record, RestKind kind) {
 
 }  // namespace
 
-void apply_hit_points(json& record, long long value) {
+bool is_dead(const json& record) {
+  json saves = object_member(record, "death_saving_throws");
+  return int_member(object_member(record, "health"), "current", 0) <= 0 && int_member(saves, "failure", 0) >= 3;
+}
+
+bool apply_hit_points(json& record, long long value) {
+  if (value < 0 && is_dead(record)) return false;
   json health = object_member(record, "health");
   long long max = std::max(0, int_member(health, "max", 0));
   long long current = std::clamp<long long>(int_member(health, "current", 0), 0, std::max(max, 0LL));
@@ -80,6 +85,8 @@ void apply_hit_points(json& record, long long value) {
     damage -= soaked;
     if (damage > 0) {
       if (current == 0) {
+        // A stable character hit again is dying anew: its successes start over.
+        if (success >= 3) success = 0;
         failure += 1;
         if (damage >= max) failure = 3;
       } else {
@@ -103,6 +110,7 @@ void apply_hit_points(json& record, long long value) {
   health["temp"] = temp;
   record["health"] = std::move(health);
   set_death_saves(record, success, failure);
+  return true;
 }
 
 void apply_rest(json& record, Edition edition, RestKind kind, const HitDiceChoice& spend, const DieRoller* roll) {
@@ -127,22 +135,15 @@ void apply_rest(json& record, Edition edition, RestKind kind, const HitDiceChoic
     }
     current = std::min(current, max);
     // Pact slots come back on a short rest; other slots wait for a long one.
-    json classes = object_member(record, "classes");
-    int warlock = int_member(classes, "warlock", 0);
-    if (warlock > 0) {
-      PactSlots pact = pact_slots(warlock);
-      json slots = object_member(record, "spent_spell_slots");
-      std::string key = std::to_string(pact.level);
-      slots[key] = std::max(0, int_member(slots, key, 0) - pact.count);
-      record["spent_spell_slots"] = std::move(slots);
-    }
+    record["spent_pact_slots"] = 0;
   } else {
     current = max;
     health["temp"] = 0;
-    // Half the character's hit dice come back, largest first, at least one.
+    // dnd2024 gives back every spent hit die; dnd5 half the character's
+    // hit dice, largest first, at least one.
     int total_dice = 0;
     for (const auto& [key, value] : hit_dice.items()) total_dice += std::max(0, int_value(value, 0));
-    int to_restore = std::max(1, total_dice / 2);
+    int to_restore = edition == Edition::dnd2024 ? total_dice : std::max(1, total_dice / 2);
     std::vector<std::string> sizes;
     for (const auto& [key, value] : spent.items()) sizes.push_back(key);
     auto size_of = [](const std::string& key) {
@@ -159,6 +160,8 @@ void apply_rest(json& record, Edition edition, RestKind kind, const HitDiceChoic
       spent[key] = used - back;
     }
     record["spent_spell_slots"] = json::object();
+    record["spent_pact_slots"] = 0;
+    record["spent_mystic_arcanum"] = json::object();
     set_death_saves(record, 0, 0);
     if (edition == Edition::dnd2024) record["exhaustion"] = std::max(0, int_member(record, "exhaustion", 0) - 1);
   }

@@ -54,7 +54,7 @@ const std::array<Origin, 18> k_dnd5{{
     {"tiefling", 30, k_tiefling, {}, 0, 0, 0, k_infernal},
 }};
 
-const std::array<Origin, 10> k_dnd2024{{
+const std::array<Origin, 11> k_dnd2024{{
     {"human", 30, {}, {}, 1, 0, 1, k_common},
     {"dwarf", 30, {}, {}, 0, 1, 0, k_dwarvish},
     {"elf", 30, {}, k_perception, 0, 0, 0, k_elvish},
@@ -65,25 +65,37 @@ const std::array<Origin, 10> k_dnd2024{{
     {"tiefling", 30, {}, {}, 0, 0, 0, k_infernal},
     {"aasimar", 30, {}, {}, 0, 0, 0, k_common},
     {"goliath", 35, {}, {}, 0, 0, 0, k_common},
+    {"wood_elf", 35, {}, {}, 0, 0, 0, {}},
 }};
 
+using Names = std::array<std::string_view, 3>;
+constexpr Names k_crafter{"Crafter", "Ремесленник", "Artesano"};
+constexpr Names k_musician{"Musician", "Музыкант", "Músico"};
+constexpr Names k_tough{"Tough", "Крепкий", "Duro"};
+constexpr Names k_healer{"Healer", "Лекарь", "Sanador"};
+constexpr Names k_lucky{"Lucky", "Везунчик", "Afortunado"};
+constexpr Names k_tavern_brawler{"Tavern Brawler", "Трактирный драчун", "Camorrista de taberna"};
+
+// The origin feats of the 2024 backgrounds; where the SRD lacks one, the
+// nearest SRD feat stands in and the feat's text says so.
 constexpr std::array<Background, 16> k_backgrounds{{
-    {"acolyte", {"int", "wis", "cha"}, {"insight", "religion"}, "magic_initiate", "calligraphers_supplies"},
-    {"artisan", {"str", "dex", "int"}, {"investigation", "persuasion"}, "skilled", "smiths_tools"},
+    {"acolyte", {"int", "wis", "cha"}, {"insight", "religion"}, "magic_initiate", "calligraphers_supplies", {}, "cleric"},
+    {"artisan", {"str", "dex", "int"}, {"investigation", "persuasion"}, "skilled", "smiths_tools", k_crafter},
     {"charlatan", {"dex", "con", "cha"}, {"deception", "sleight"}, "skilled", "forgery_kit"},
     {"criminal", {"dex", "con", "int"}, {"sleight", "stealth"}, "alert", "thieves_tools"},
-    {"entertainer", {"str", "dex", "cha"}, {"acrobatics", "performance"}, "skilled", "lute"},
-    {"farmer", {"str", "con", "wis"}, {"animal", "nature"}, "savage_attacker", "carpenters_tools"},
+    {"entertainer", {"str", "dex", "cha"}, {"acrobatics", "performance"}, "skilled", "lute", k_musician},
+    {"farmer", {"str", "con", "wis"}, {"animal", "nature"}, "savage_attacker", "carpenters_tools", k_tough},
     {"guard", {"str", "int", "wis"}, {"athletics", "perception"}, "alert", ""},
-    {"guide", {"dex", "con", "wis"}, {"stealth", "survival"}, "magic_initiate", "cartographers_tools"},
-    {"hermit", {"con", "wis", "cha"}, {"medicine", "religion"}, "magic_initiate", "herbalism_kit"},
-    {"merchant", {"con", "int", "cha"}, {"animal", "persuasion"}, "alert", "navigators_tools"},
+    {"guide", {"dex", "con", "wis"}, {"stealth", "survival"}, "magic_initiate", "cartographers_tools", {}, "druid"},
+    {"hermit", {"con", "wis", "cha"}, {"medicine", "religion"}, "magic_initiate", "herbalism_kit", k_healer, "cleric"},
+    {"merchant", {"con", "int", "cha"}, {"animal", "persuasion"}, "alert", "navigators_tools", k_lucky},
     {"noble", {"str", "int", "cha"}, {"history", "persuasion"}, "skilled", ""},
-    {"sage", {"con", "int", "wis"}, {"arcana", "history"}, "magic_initiate", "calligraphers_supplies"},
-    {"sailor", {"str", "dex", "wis"}, {"acrobatics", "perception"}, "savage_attacker", "navigators_tools"},
+    {"sage", {"con", "int", "wis"}, {"arcana", "history"}, "magic_initiate", "calligraphers_supplies", {}, "wizard"},
+    {"sailor", {"str", "dex", "wis"}, {"acrobatics", "perception"}, "savage_attacker", "navigators_tools",
+     k_tavern_brawler},
     {"scribe", {"dex", "int", "wis"}, {"investigation", "perception"}, "skilled", "calligraphers_supplies"},
     {"soldier", {"str", "dex", "con"}, {"athletics", "intimidation"}, "savage_attacker", ""},
-    {"wayfarer", {"dex", "wis", "cha"}, {"insight", "stealth"}, "alert", "thieves_tools"},
+    {"wayfarer", {"dex", "wis", "cha"}, {"insight", "stealth"}, "alert", "thieves_tools", k_lucky},
 }};
 
 }  // namespace

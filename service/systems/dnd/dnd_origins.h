@@ -34,6 +34,10 @@ struct Background {
   std::array<std::string_view, 2> skills;
   std::string_view feat;                       // the origin feat's slug
   std::string_view tool;                       // the tool's item slug, or empty
+  // The background's own origin feat (en, ru, es) where the SRD lacks it and
+  // `feat` is the nearest SRD feat standing in; empty otherwise.
+  std::array<std::string_view, 3> missing_feat{};
+  std::string_view spell_list{};               // Magic Initiate's class list
 };
 
 const Background* find_background(std::string_view key);

@@ -23,6 +23,7 @@ using nlohmann::json;
 namespace {
 
 constexpr int k_max_level = 20;
+constexpr int k_deadly_exhaustion = 6;
 constexpr const char* k_damage_conditions[] = {"vulnerability", "resistance", "immunity"};
 
 bool contains(const json& list, std::string_view value) {
@@ -48,28 +49,38 @@ void normalize_abilities(json& record) {
   record["abilities"] = std::move(out);
 }
 
-std::vector<ClassLevel> normalize_classes(json& record) {
+std::string main_class_of(const json& record) {
   std::string main_class = string_member(record, "main_class");
-  if (!find_class(main_class)) main_class = "fighter";
-  record["main_class"] = main_class;
+  return find_class(main_class) ? main_class : "fighter";
+}
+
+// The record's known classes, each at 1..20. The main class comes first: its
+// level 1 sets hit points and saves.
+std::vector<ClassLevel> read_classes(const json& record) {
+  std::string main_class = main_class_of(record);
   json classes = object_member(record, "classes");
   json subclasses = object_member(record, "subclasses");
-  json kept = json::object();
-  json kept_subclasses = json::object();
   std::vector<ClassLevel> out;
   auto keep = [&](const std::string& key, int level) {
-    level = std::clamp(level, 1, k_max_level);
-    kept[key] = level;
     const json* sub = find_member(subclasses, key);
-    std::string subclass = sub && sub->is_string() ? sub->get<std::string>() : std::string();
-    kept_subclasses[key] = subclass.empty() ? json(nullptr) : json(subclass);
-    out.push_back({key, level, subclass});
+    out.push_back({key, std::clamp(level, 1, k_max_level), sub && sub->is_string() ? sub->get<std::string>() : ""});
   };
-  // The main class comes first: its level 1 sets hit points and saves.
   keep(main_class, int_member(classes, main_class, 1));
   for (const auto& [key, value] : classes.items()) {
     if (key != main_class && find_class(key)) keep(key, int_value(value, 1));
   }
+  return out;
+}
+
+std::vector<ClassLevel> normalize_classes(json& record) {
+  std::vector<ClassLevel> out = read_classes(record);
+  json kept = json::object();
+  json kept_subclasses = json::object();
+  for (const ClassLevel& c : out) {
+    kept[c.key] = c.level;
+    kept_subclasses[c.key] = c.subclass.empty() ? json(nullptr) : json(c.subclass);
+  }
+  record["main_class"] = main_class_of(record);
   record["classes"] = std::move(kept);
   record["subclasses"] = std::move(kept_subclasses);
   return out;
@@ -222,18 +233,23 @@ void derive_defenses(json& record, const Derived& d, const Armor& armor, const s
   bool heavy = false;
   if (armor.body) {
     json info = object_member(*armor.body, "info");
+    heavy = string_member(info, "armor_skill") == "heavy";
+    // Heavy armour ignores Dexterity, a penalty too; a cap (medium armour)
+    // limits a bonus but keeps a penalty.
     int dex_part = dex;
-    if (const json* max_dex = find_member(info, "max_dex"); max_dex && max_dex->is_number()) {
+    if (heavy) {
+      dex_part = 0;
+    } else if (const json* max_dex = find_member(info, "max_dex"); max_dex && max_dex->is_number()) {
       dex_part = std::min(dex, int_value(*max_dex, 0));
     }
     ac = int_member(info, "ac", 10) + dex_part;
-    heavy = string_member(info, "armor_skill") == "heavy";
-  } else if (class_level(classes, "barbarian") > 0) {
-    ac = 10 + dex + d.modifier("con");
-  } else if (class_level(classes, "monk") > 0 && !armor.shield) {
-    ac = 10 + dex + d.modifier("wis");
-  } else if (std::string sub = subclass_of(classes, "sorcerer"); sub == "draconic_bloodline" || sub == "draconic_sorcery") {
-    ac = 13 + dex;
+  } else {
+    // Unarmoured defences do not stack: the player takes the best one.
+    if (class_level(classes, "barbarian") > 0) ac = std::max(ac, 10 + dex + d.modifier("con"));
+    if (class_level(classes, "monk") > 0 && !armor.shield) ac = std::max(ac, 10 + dex + d.modifier("wis"));
+    std::string sub = subclass_of(classes, "sorcerer");
+    if (d.edition == Edition::dnd5 && sub == "draconic_bloodline") ac = std::max(ac, 13 + dex);
+    if (d.edition == Edition::dnd2024 && sub == "draconic_sorcery") ac = std::max(ac, 10 + dex + d.modifier("cha"));
   }
   if (armor.shield) ac += int_member(object_member(*armor.shield, "info"), "ac", 2);
   if (auto set = bonus_override(record, "armor_class", d.names)) ac = static_cast<int>(std::lround(*set));
@@ -283,6 +299,11 @@ void derive_hit_points(json& record, const Derived& d, const std::vector<ClassLe
   for (const char* key : {"race", "subrace", "species", "legacy"}) {
     if (const Origin* origin = find_origin(d.edition, string_member(record, key))) max += origin->hit_points_per_level * d.level;
   }
+  // Draconic Resilience: one hit point per sorcerer level (2024 words it as
+  // 3 at the subclass's level 3 and 1 per level after, the same sum).
+  if (std::string sub = subclass_of(classes, "sorcerer"); sub == "draconic_bloodline" || sub == "draconic_sorcery") {
+    max += class_level(classes, "sorcerer");
+  }
   max += bonus(record, d, "health");
   max = std::max(1, max);
   record["hit_dice"] = hit_dice;
@@ -309,6 +330,12 @@ void derive_hit_points(json& record, const Derived& d, const std::vector<ClassLe
   json saves = object_member(record, "death_saving_throws");
   record["death_saving_throws"] = {{"success", std::clamp(int_member(saves, "success", 0), 0, 3)},
                                    {"failure", std::clamp(int_member(saves, "failure", 0), 0, 3)}};
+  // The sixth level of exhaustion kills: the sheet shows the character dead.
+  if (d.exhaustion >= k_deadly_exhaustion) {
+    record["health"]["current"] = 0;
+    record["health"]["temp"] = 0;
+    record["death_saving_throws"] = {{"success", 0}, {"failure", 3}};
+  }
 }
 
 void derive_spellcasting(json& record, const Derived& d, const std::vector<ClassLevel>& classes) {
@@ -326,6 +353,30 @@ void derive_spellcasting(json& record, const Derived& d, const std::vector<Class
   }
   record["spells_slots"] = std::move(slots);
   record["spent_spell_slots"] = std::move(kept);
+
+  // Pact slots and Mystic Arcanum are counted apart from the other slots:
+  // they come back on other rests.
+  int warlock = class_level(classes, "warlock");
+  PactSlots pact = pact_slots(warlock);
+  if (pact.count > 0) {
+    record["pact_slots"] = {{"level", pact.level}, {"count", pact.count}};
+    record["spent_pact_slots"] = std::clamp(int_member(record, "spent_pact_slots", 0), 0, pact.count);
+    highest = std::max(highest, pact.level);
+  } else {
+    record["pact_slots"] = nullptr;
+    record["spent_pact_slots"] = 0;
+  }
+  json arcanum = json::object();
+  json spent_arcanum = object_member(record, "spent_mystic_arcanum");
+  json kept_arcanum = json::object();
+  for (int level : mystic_arcanum_levels(warlock)) {
+    std::string key = std::to_string(level);
+    arcanum[key] = 1;
+    if (spent_arcanum.contains(key)) kept_arcanum[key] = std::clamp(int_value(spent_arcanum[key], 0), 0, 1);
+    highest = std::max(highest, level);
+  }
+  record["mystic_arcanum"] = std::move(arcanum);
+  record["spent_mystic_arcanum"] = std::move(kept_arcanum);
   record["available_spell_level"] = highest;
 
   json spell_classes = json::object();
@@ -432,12 +483,29 @@ void derive_beastform(json& record, const Derived& d) {
     record["beastform"] = nullptr;
     return;
   }
-  record["armor_class"] = std::max(int_member(record, "armor_class", 10), int_member(*form, "ac", 10));
+  // The beast's statistics replace the druid's armour class; a Circle of the
+  // Moon druid may use 13 + Wisdom instead when that is higher.
+  int ac = int_member(*form, "ac", 10);
+  if (string_member(object_member(record, "subclasses"), "druid") == "circle_of_the_moon") {
+    ac = std::max(ac, 13 + d.modifier("wis"));
+  }
+  record["armor_class"] = ac;
   record["speed"] = int_member(*form, "speed", 30);
   record["speeds"] = object_member(*form, "speeds");
 }
 
 }  // namespace
+
+std::optional<i18n::Message> class_levels_refusal(const json& record, Edition edition) {
+  std::vector<ClassLevel> classes = read_classes(record);
+  int total = 0;
+  for (const ClassLevel& c : classes) total += c.level;
+  if (total > k_max_level) return i18n::Message::dnd_level_limit;
+  for (const ClassLevel& c : classes) {
+    if (c.subclass.empty() && c.level >= subclass_level(edition, c.key)) return i18n::Message::dnd_subclass_missing;
+  }
+  return std::nullopt;
+}
 
 void recompute_record(json& record, Edition edition) {
   if (!record.is_object()) return;

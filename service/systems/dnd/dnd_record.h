@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string_view>
+
+#include "i18n/messages.h"
 
 #include "systems/dnd/dnd_edition.h"
 
@@ -17,5 +20,9 @@ nlohmann::json create_record(Edition edition, const nlohmann::json& form, std::s
 // `classes`, the three damage-condition lists ...) into the record and
 // derives every rules value the sheet shows. Never throws on odd members.
 void recompute_record(nlohmann::json& record, Edition edition);
+
+// Why the record's class levels cannot be saved: a total above 20, or a
+// class at its subclass's level without one. Nothing when they can.
+std::optional<i18n::Message> class_levels_refusal(const nlohmann::json& record, Edition edition);
 
 }  // namespace tomewright::systems::dnd

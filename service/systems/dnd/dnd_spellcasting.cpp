@@ -105,28 +105,28 @@ PactSlots pact_slots(int warlock_level) {
   return {count, slot_level};
 }
 
+std::vector<int> mystic_arcanum_levels(int warlock_level) {
+  std::vector<int> levels;
+  for (int spell_level = 6; spell_level <= 9; ++spell_level) {
+    if (warlock_level >= 11 + 2 * (spell_level - 6)) levels.push_back(spell_level);
+  }
+  return levels;
+}
+
 std::map<int, int> spell_slots(Edition edition, const std::vector<ClassLevel>& entries) {
   int casters = 0;
   int pooled = 0;
   int single = 0;
-  int warlock = 0;
   for (const ClassLevel& entry : entries) {
     const ClassInfo* info = find_class(entry.key);
     if (!info || entry.level <= 0) continue;
     Caster caster = caster_of(*info, entry.subclass);
-    if (caster == Caster::pact) {
-      warlock += entry.level;
-      continue;
-    }
-    if (caster == Caster::none) continue;
+    if (caster == Caster::none || caster == Caster::pact) continue;
     ++casters;
     pooled += pooled_caster_level(edition, caster, entry.level);
     single = own_caster_level(edition, caster, entry.level);
   }
-  std::map<int, int> slots = full_caster_slots(casters == 1 ? single : pooled);
-  PactSlots pact = pact_slots(warlock);
-  if (pact.count > 0) slots[pact.level] += pact.count;
-  return slots;
+  return full_caster_slots(casters == 1 ? single : pooled);
 }
 
 SpellClassNumbers spell_class_numbers(Edition edition, const ClassLevel& entry, int modifier) {
@@ -146,7 +146,11 @@ SpellClassNumbers spell_class_numbers(Edition edition, const ClassLevel& entry, 
       if (level >= steps.from[i]) numbers.cantrips = steps.counts[i];
     }
   }
-  if (caster == Caster::third) numbers.cantrips = level < 3 ? 0 : level < 10 ? 2 : 3;
+  // The Arcane Trickster's Mage Hand comes on top of the Eldritch Knight's two.
+  if (caster == Caster::third) {
+    int extra = entry.subclass == "arcane_trickster" ? 1 : 0;
+    numbers.cantrips = level < 3 ? 0 : (level < 10 ? 2 : 3) + extra;
+  }
 
   if (edition == Edition::dnd5) {
     const std::string_view key = entry.key;

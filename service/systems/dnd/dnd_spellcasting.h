@@ -19,7 +19,8 @@ struct ClassLevel {
 
 // Spell level (1..9) → slots, from the standard tables: a single caster class
 // uses its own table, several pool their caster levels into the multiclass
-// table; pact slots are added at the pact's slot level.
+// table. Pact slots are not among them: they come back on a short rest, the
+// others only on a long one.
 std::map<int, int> spell_slots(Edition edition, const std::vector<ClassLevel>& classes);
 
 // The slot table of a full caster of `caster_level` (0..20).
@@ -31,6 +32,10 @@ struct PactSlots {
   int level = 0;
 };
 PactSlots pact_slots(int warlock_level);
+
+// Mystic Arcanum: the spell levels (6..9) of which a warlock of this level
+// knows one spell, cast once per long rest without a slot.
+std::vector<int> mystic_arcanum_levels(int warlock_level);
 
 struct SpellClassNumbers {
   int cantrips = 0;

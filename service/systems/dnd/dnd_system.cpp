@@ -44,6 +44,13 @@ public:
           }
         }
         return std::nullopt;
+      case CheckKind::attribute: {
+        // Exhaustion lowers plain ability checks too; the sheet's modifiers
+        // stay the bare ones the other numbers are built from.
+        auto modifier = GenericSystem::modifier(record, kind, key);
+        if (modifier && m_edition == Edition::dnd2024) *modifier -= 2 * std::clamp(int_member(record, "exhaustion", 0), 0, 6);
+        return modifier;
+      }
       default: return GenericSystem::modifier(record, kind, key);
     }
   }

@@ -20,6 +20,7 @@ import { useCharacterUpdate } from '../shared/useCharacterUpdate';
 import { fetchTalents } from './api';
 import { Feats } from './Feats';
 import { talentsOf } from './feats';
+import { lacksSubclass } from './subclasses';
 import { useLevelingTexts } from './texts';
 
 const subclassesOf = (value: unknown): Record<string, string | null> => {
@@ -35,7 +36,7 @@ export function ClassLevels(props: BlockProps) {
   const texts = useLevelingTexts();
   const { t, locale } = useLocalization();
   const { state } = useSession();
-  const { renderNotice } = useNotices();
+  const { renderNotice, renderAlerts } = useNotices();
   const update = useCharacterUpdate(() => props.character);
   const [classes, setClasses] = createStore<Record<string, number>>(numbersOf(props.character.classes));
   const [subclasses, setSubclasses] = createStore<Record<string, string | null>>(
@@ -124,6 +125,11 @@ export function ClassLevels(props: BlockProps) {
 
   const save = async () => {
     const sent = { classes: { ...classes }, subclasses: { ...subclasses } };
+    // The service refuses these too; asking first keeps the user's working copy in view.
+    if (lacksSubclass(props.character.provider, sent.classes, sent.subclasses)) {
+      renderAlerts([t('alerts.invalidSubclassesList')]);
+      return;
+    }
     if (!(await update(sent, { onlyHead: true, alert: true }))) return;
     await props.onReloadCharacter();
     renderNotice(t('alerts.characterIsUpdated'));

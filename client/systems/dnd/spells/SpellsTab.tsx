@@ -86,6 +86,9 @@ export function SpellsTab(props: BlockProps<DiceOperations>) {
   const grantedSlugs = () =>
     isObject(props.character.static_spells) ? Object.keys(props.character.static_spells) : [];
   const availableLevel = () => numberOf(props.character.available_spell_level);
+  const pact = () => (isObject(props.character.pact_slots) ? numbersOf(props.character.pact_slots) : {});
+  const arcanum = () => numbersOf(props.character.mystic_arcanum);
+  const spentArcanum = () => numbersOf(props.character.spent_mystic_arcanum);
 
   // Every fetch of one character: replies for a character the sheet has left are dropped.
   createEffect(
@@ -101,7 +104,7 @@ export function SpellsTab(props: BlockProps<DiceOperations>) {
         setActive(stored === null ? firstClass : stored === 'undefined' ? null : stored);
       } else setActive(firstClass);
 
-      const maxLevel = catalogueMaxLevel(slots());
+      const maxLevel = catalogueMaxLevel(slots(), availableLevel());
       const token = state.accessToken;
       const [known, ...catalogues] = await Promise.all([
         fetchCharacterSpells(token, provider, id),
@@ -211,6 +214,15 @@ export function SpellsTab(props: BlockProps<DiceOperations>) {
     const fields = { spent_spell_slots: changedSlots(spentSlots(), level, spend) };
     if (await update(fields, { onlyHead: true, alert: true })) props.onReplaceCharacter(fields);
   };
+  // Pact slots and Mystic Arcanum have members of their own: other rests bring them back.
+  const changePactSlot = async (spend: boolean) => {
+    const fields = { spent_pact_slots: numberOf(props.character.spent_pact_slots) + (spend ? 1 : -1) };
+    if (await update(fields, { onlyHead: true, alert: true })) props.onReplaceCharacter(fields);
+  };
+  const changeArcanum = async (level: number, spend: boolean) => {
+    const fields = { spent_mystic_arcanum: changedSlots(spentArcanum(), level, spend) };
+    if (await update(fields, { onlyHead: true, alert: true })) props.onReplaceCharacter(fields);
+  };
 
   const choices = () => classChoices(Object.keys(spellClasses()), granted().length > 0, learning());
   const levels = () => Array.from({ length: Math.max(0, availableLevel()) + 1 }, (_, level) => level);
@@ -307,6 +319,26 @@ export function SpellsTab(props: BlockProps<DiceOperations>) {
               label={`${texts().slot} ${level}`}
               onSpend={() => changeSlot(level, true)}
               onFree={() => changeSlot(level, false)}
+            />
+          </Show>
+          <Show when={level > 0 && pact().level === level}>
+            <span class="dnd-small">{texts().pactSlot}</span>
+            <SlotMarks
+              total={pact().count ?? 0}
+              spent={numberOf(props.character.spent_pact_slots)}
+              label={`${texts().pactSlot} ${level}`}
+              onSpend={() => changePactSlot(true)}
+              onFree={() => changePactSlot(false)}
+            />
+          </Show>
+          <Show when={(arcanum()[String(level)] ?? 0) > 0}>
+            <span class="dnd-small">{texts().arcanum}</span>
+            <SlotMarks
+              total={arcanum()[String(level)] ?? 0}
+              spent={spentArcanum()[String(level)] ?? 0}
+              label={`${texts().arcanum} ${level}`}
+              onSpend={() => changeArcanum(level, true)}
+              onFree={() => changeArcanum(level, false)}
             />
           </Show>
         </div>

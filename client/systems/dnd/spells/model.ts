@@ -190,11 +190,16 @@ export function preparingAllowed(edition: Edition, active: ActiveClass): boolean
   return active !== null && preparingClasses[edition].includes(active);
 }
 
-/** `max_level` of the catalogue request: the highest slot level, 3 without slots. */
-export function catalogueMaxLevel(slots: Record<string, number>): number {
+/**
+ * `max_level` of the catalogue request: the highest slot level, 3 without slots. Pact slots and
+ * Mystic Arcanum are counted apart from `spells_slots`, so the record's `available_spell_level`
+ * (which includes them) raises it too.
+ */
+export function catalogueMaxLevel(slots: Record<string, number>, availableLevel = 0): number {
   const levels = Object.keys(slots)
     .map(Number)
     .filter((level) => Number.isInteger(level));
+  if (availableLevel > 0) levels.push(availableLevel);
   return levels.length === 0 ? 3 : Math.max(...levels);
 }
 

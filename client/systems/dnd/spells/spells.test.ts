@@ -91,6 +91,9 @@ describe('spell records', () => {
   it('asks the catalogue for the highest slot level, or 3 without slots', () => {
     expect(catalogueMaxLevel({})).toBe(3);
     expect(catalogueMaxLevel({ '1': 4, '5': 1, '2': 3 })).toBe(5);
+    // A warlock's pact slots and Mystic Arcanum are not among `spells_slots`.
+    expect(catalogueMaxLevel({}, 7)).toBe(7);
+    expect(catalogueMaxLevel({ '1': 4 }, 5)).toBe(5);
   });
 
   it('spends and frees slots in the whole object', () => {

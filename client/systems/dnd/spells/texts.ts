@@ -27,6 +27,8 @@ type Key =
   | 'prepare'
   | 'unprepare'
   | 'slot'
+  | 'pactSlot'
+  | 'arcanum'
   | 'heal'
   | 'buff'
   | 'debuff'
@@ -70,6 +72,8 @@ export const spellTexts: ComponentTexts<Key> = {
     prepare: 'Prepare',
     unprepare: 'Unprepare',
     slot: 'Spell slot',
+    pactSlot: 'Pact slot',
+    arcanum: 'Mystic Arcanum',
     heal: 'Healing',
     buff: 'Buff',
     debuff: 'Debuff',
@@ -112,6 +116,8 @@ export const spellTexts: ComponentTexts<Key> = {
     prepare: 'Подготовить',
     unprepare: 'Снять подготовку',
     slot: 'Ячейка заклинаний',
+    pactSlot: 'Ячейка договора',
+    arcanum: 'Таинственный арканум',
     heal: 'Лечение',
     buff: 'Усиление',
     debuff: 'Ослабление',
@@ -154,6 +160,8 @@ export const spellTexts: ComponentTexts<Key> = {
     prepare: 'Preparar',
     unprepare: 'Quitar preparación',
     slot: 'Espacio de conjuro',
+    pactSlot: 'Espacio de pacto',
+    arcanum: 'Arcano místico',
     heal: 'Curación',
     buff: 'Mejora',
     debuff: 'Perjuicio',

@@ -1,0 +1,81 @@
+import type { APIRequestContext } from '@playwright/test';
+import { dndCharacter, left, right } from './dnd-support';
+import { type Character, expect, fetchRecord, openSheet, patchCharacter, test } from './sheet-support';
+
+const query = '?platform=web&version=0.4.36';
+
+/** One copy of a catalogue item, worn (moved from the backpack onto the body). */
+async function wear(request: APIRequestContext, token: string, character: Character, slug: string) {
+  const base = `/frontend/${character.provider}/characters/${character.id}`;
+  const headers = { Authorization: `Bearer ${token}` };
+  const itemId = `${character.provider}-${slug}`;
+  expect(
+    (await request.post(`${base}/items.json${query}`, { headers, data: { item_id: itemId } })).status(),
+  ).toBe(201);
+  const items = (await (await request.get(`${base}/items.json${query}`, { headers })).json()).items as {
+    id: number;
+    item_id: string;
+  }[];
+  const item = items.find((entry) => entry.item_id === itemId);
+  if (!item) throw new Error(`no ${itemId} among the items`);
+  const moved = await request.patch(`${base}/items/${item.id}.json${query}`, {
+    headers,
+    data: { character_item: { states: { backpack: 0, equipment: 1 } } },
+  });
+  expect(moved.status()).toBe(200);
+}
+
+const fighter = { name: 'Vera', species: 'human', main_class: 'fighter', skip_guide: true };
+
+test('dnd2024: chain mail ignores a Dexterity of 8 and shows Armor Class 16', async ({ page, request }) => {
+  const { token, character } = await dndCharacter(page, request, 'dnd2024', fighter);
+  await patchCharacter(request, token, character, {
+    abilities: { str: 15, dex: 8, con: 14, int: 10, wis: 12, cha: 10 },
+  });
+  await wear(request, token, character, 'chain_mail');
+  await openSheet(page, 'Vera');
+  const armorClass = right(page)
+    .locator('.dnd-combat .stat', { hasText: 'Armor Class' })
+    .locator('.stat-value');
+  await expect(armorClass).toHaveText('16');
+});
+
+test('dnd2024: a long rest gives back every spent hit die', async ({ page, request }) => {
+  const { token, character } = await dndCharacter(page, request, 'dnd2024', fighter);
+  await patchCharacter(request, token, character, {
+    classes: { fighter: 4 },
+    subclasses: { fighter: 'champion' },
+    spent_hit_dice: { '10': 4 },
+  });
+  await openSheet(page, 'Vera');
+  const hitDice = left(page).locator('.dnd-proficiency');
+  await expect(hitDice.getByText('D10 0/4')).toBeVisible();
+
+  await right(page).getByRole('tab', { name: 'Rest' }).click();
+  await right(page).locator('.dnd-rest').getByRole('button', { name: 'Long rest' }).click();
+  await expect(page.getByText('Rest is finished')).toBeVisible();
+  // dnd5 would give back half of the four.
+  await expect(hitDice.getByText('D10 4/4')).toBeVisible();
+  expect((await fetchRecord(request, token, character.id)).spent_hit_dice).toEqual({ '10': 0 });
+});
+
+test('dnd2024: class levels reaching the subclass level are not sent without a subclass', async ({
+  page,
+  request,
+}) => {
+  const { token, character } = await dndCharacter(page, request, 'dnd2024', fighter);
+  await patchCharacter(request, token, character, { classes: { fighter: 2 }, subclasses: { fighter: null } });
+  await openSheet(page, 'Vera');
+  await right(page).getByRole('tab', { name: 'Leveling' }).click();
+  const levels = right(page).locator('.dnd-class-levels');
+  const patches: string[] = [];
+  page.on('request', (r) => {
+    if (r.method() === 'PATCH') patches.push(r.url());
+  });
+
+  // Level 3 without a subclass: the client refuses and sends nothing.
+  await levels.getByRole('button', { name: 'Fighter Level +' }).click();
+  await levels.getByRole('button', { name: 'Save', exact: true }).click();
+  await expect(page.getByText('You need to select subclasses for all classes')).toBeVisible();
+  expect(patches).toEqual([]);
+});
