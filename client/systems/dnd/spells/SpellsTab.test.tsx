@@ -82,4 +82,37 @@ describe('D&D 2024 spells tab', () => {
     fireEvent.click(screen.getByRole('button', { name: 'Wizard' }));
     await waitFor(() => expect(window.localStorage.getItem('activeSpellClass-7-v2')).toBe('undefined'));
   });
+
+  it('spends pact slots and Mystic Arcanum through members of their own', async () => {
+    const fake = fakeFetch((url) => jsonResponse(url.includes('spells.json') ? { spells: [] } : {}));
+    restore = fake.restore;
+    const harness = blockHarness({
+      provider: 'dnd2024',
+      level: 11,
+      spell_classes: {
+        warlock: { attack_bonus: 7, save_dc: 15, cantrips_amount: 4, prepared_spells_amount: 11 },
+      },
+      spells_slots: {},
+      spent_spell_slots: {},
+      pact_slots: { level: 5, count: 3 },
+      spent_pact_slots: 1,
+      mystic_arcanum: { '6': 1 },
+      spent_mystic_arcanum: {},
+      available_spell_level: 6,
+    });
+    render(withProviders(() => <SpellsTab {...harness.props()} />).wrapped);
+
+    // The catalogue is asked up to the arcanum's level, though `spells_slots` is empty.
+    await waitFor(() =>
+      expect(fake.requests.some((request) => request.url.includes('spells.json?max_level=6'))).toBe(true),
+    );
+    fireEvent.click(await screen.findByRole('button', { name: 'Pact slot 5 2' }));
+    await waitFor(() => expect(harness.character().spent_pact_slots).toBe(2));
+    fireEvent.click(screen.getByRole('button', { name: 'Mystic Arcanum 6 1' }));
+    await waitFor(() => expect(harness.character().spent_mystic_arcanum).toEqual({ '6': 1 }));
+    expect(bodiesTo(fake.requests, '/characters/7.json')).toEqual([
+      { character: { spent_pact_slots: 2 }, only_head: true },
+      { character: { spent_mystic_arcanum: { '6': 1 } }, only_head: true },
+    ]);
+  });
 });
