@@ -196,6 +196,7 @@ describe('reference data files', () => {
       './dnd/reference/dnd2024.json',
       './dnd/reference/dnd5.json',
       './fallout/reference.json',
+      './fate/reference.json',
       './pathfinder2/reference.json',
     ]);
   });
