@@ -30,9 +30,15 @@ function logSizes(): Map<string, number> {
 function logsSince(sizes: Map<string, number>, lines = 200): string {
   const parts: string[] = [];
   for (const path of serviceLogs) {
-    const text = readFileSync(path)
-      .subarray(sizes.get(path) ?? 0)
-      .toString('utf8');
+    let text: string;
+    try {
+      text = readFileSync(path)
+        .subarray(sizes.get(path) ?? 0)
+        .toString('utf8');
+    } catch {
+      // Another run started in this folder cleared its output folder; the log is gone.
+      continue;
+    }
     if (!text.trim()) continue;
     const tail = text.trimEnd().split('\n').slice(-lines);
     parts.push(`${basename(path)}:\n${tail.join('\n')}`);
