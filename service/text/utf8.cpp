@@ -72,6 +72,11 @@ bool has_disallowed_name_characters(std::string_view s) {
   return false;
 }
 
+bool is_acceptable_name(std::string_view trimmed, std::size_t max_length) {
+  auto length = code_point_count(trimmed);
+  return length && *length > 0 && *length <= max_length && !has_disallowed_name_characters(trimmed);
+}
+
 std::string_view trim_ascii(std::string_view s) {
   auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
   while (!s.empty() && space(s.front())) s.remove_prefix(1);

@@ -21,6 +21,11 @@ std::optional<std::size_t> code_point_count(std::string_view s);
 // in a name and able to make one name look like another.
 bool has_disallowed_name_characters(std::string_view s);
 
+// A name as shown in lists and headers (of a user, character, campaign, item...):
+// `trimmed` is not empty, has at most `max_length` code points and none of the
+// characters above.
+bool is_acceptable_name(std::string_view trimmed, std::size_t max_length);
+
 // Strips ASCII white space from both ends.
 std::string_view trim_ascii(std::string_view s);
 
