@@ -84,8 +84,7 @@ describe('remembered credentials follow account changes', () => {
     bridge.credentials = { username: 'aria', password: 'old secret 1' };
     service();
     render(withProviders(() => <PasswordPage params={{}} />, { session }).wrapped);
-    fireEvent.input(await screen.findByLabelText('Current password'), { target: { value: 'old secret 1' } });
-    fireEvent.input(screen.getByLabelText('Password (minimum 10 characters)'), {
+    fireEvent.input(await screen.findByLabelText('Password (minimum 10 characters)'), {
       target: { value: 'new secret 22' },
     });
     fireEvent.input(screen.getByLabelText('Password confirmation'), { target: { value: 'new secret 22' } });

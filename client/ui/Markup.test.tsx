@@ -1,11 +1,12 @@
-import { render } from '@solidjs/testing-library';
+import { render, waitFor } from '@solidjs/testing-library';
 import { afterEach, describe, expect, it } from 'vitest';
 import { fakeShell } from '../testing/fakeShell';
 import { Markup } from './Markup';
 
 const shown = async (html: string) => {
   const { container } = render(() => <Markup html={html} />);
-  await new Promise((r) => setTimeout(r, 50));
+  // The sanitiser loads on first use; how long that takes depends on the machine.
+  await waitFor(() => expect(container.querySelector('.markup')).not.toBeNull());
   return container.querySelector('.markup');
 };
 
