@@ -12,10 +12,12 @@ import { updateUser } from './accountRequests';
 import { readRememberedCredentials, rememberCredentials } from './credentials';
 import './account.css';
 
-type TextKey = 'password' | 'passwordConfirmation' | 'changePassword' | 'userIsUpdated' | 'save';
+type TextKey =
+  'currentPassword' | 'password' | 'passwordConfirmation' | 'changePassword' | 'userIsUpdated' | 'save';
 
 export const passwordTexts: ComponentTexts<TextKey> = {
   en: {
+    currentPassword: 'Current password',
     password: 'Password (minimum 10 characters)',
     passwordConfirmation: 'Password confirmation',
     changePassword: 'Password',
@@ -23,6 +25,7 @@ export const passwordTexts: ComponentTexts<TextKey> = {
     save: 'Save',
   },
   ru: {
+    currentPassword: 'Текущий пароль',
     password: 'Пароль (минимум 10 символов)',
     passwordConfirmation: 'Подтверждение пароля',
     changePassword: 'Пароль',
@@ -30,6 +33,7 @@ export const passwordTexts: ComponentTexts<TextKey> = {
     save: 'Сохранить',
   },
   es: {
+    currentPassword: 'Contraseña actual',
     password: 'Contraseña (mínimo 10 caracteres)',
     passwordConfirmation: 'Confirmación de contraseña',
     changePassword: 'Contraseña',
@@ -50,14 +54,21 @@ export function PasswordPage(props: PageProps) {
   const { state } = useSession();
   const { renderNotice, renderAlerts } = useNotices();
   const own = () => localized(passwordTexts, locale());
+  const [current, setCurrent] = createSignal('');
   const [password, setPassword] = createSignal('');
   const [confirmation, setConfirmation] = createSignal('');
 
-  // The service enforces the rules; the fields keep their values whatever it answers.
+  // The service enforces the rules; the fields keep their values whatever it answers. The
+  // current password proves that whoever holds this session is the account's owner (an
+  // account that never had a password leaves it empty).
   const save = async () => {
     const token = state.accessToken;
     if (!token) return;
-    const reply = await updateUser(token, { password: password(), password_confirmation: confirmation() });
+    const reply = await updateUser(token, {
+      current_password: current(),
+      password: password(),
+      password_confirmation: confirmation(),
+    });
     handleReply(
       reply,
       () => {
@@ -72,6 +83,13 @@ export function PasswordPage(props: PageProps) {
     <div class="account-page">
       <AccountPageHeader title={own().changePassword} onBack={props.onBack} />
       <form class="account-form" onSubmit={(event) => event.preventDefault()}>
+        <TextInput
+          label={own().currentPassword}
+          kind="password"
+          value={current()}
+          autocomplete="current-password"
+          onInput={setCurrent}
+        />
         <TextInput
           label={own().password}
           kind="password"

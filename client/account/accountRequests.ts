@@ -7,6 +7,7 @@ export interface ProfileChange {
   provider_locales?: Record<string, string>;
   password?: string;
   password_confirmation?: string;
+  current_password?: string;
 }
 
 export interface NotificationRecord {

@@ -1,4 +1,4 @@
-import { createSignal, For, onCleanup, onMount } from 'solid-js';
+import { createSignal, For, onCleanup, onMount, Show } from 'solid-js';
 import { useSession } from '../core/session';
 import { useLocalization } from '../i18n/Localization';
 import { localized } from '../i18n/localized';
@@ -16,6 +16,7 @@ export function CampaignRolls(props: { campaignId: string | number }) {
   const { locale } = useLocalization();
   const own = () => localized(campaignTexts, locale());
   const [messages, setMessages] = createSignal<readonly string[]>([]);
+  const [givenUp, setGivenUp] = createSignal(false);
   let channel: CampaignChannel | undefined;
   let closed = false;
 
@@ -25,8 +26,11 @@ export function CampaignRolls(props: { campaignId: string | number }) {
     const url = await campaignChannelUrl(token, state.rootHost);
     // The tab may have been left while the address was being read.
     if (closed) return;
-    channel = openCampaignChannel(url, props.campaignId, (markup) =>
-      setMessages((list) => [...list, markup]),
+    channel = openCampaignChannel(
+      url,
+      props.campaignId,
+      (markup) => setMessages((list) => [...list, markup]),
+      () => setGivenUp(true),
     );
   });
 
@@ -37,6 +41,11 @@ export function CampaignRolls(props: { campaignId: string | number }) {
 
   return (
     <section class="campaign-rolls" aria-label={own().rolls}>
+      <Show when={givenUp()}>
+        <p class="campaign-rolls-unavailable" role="alert">
+          {own().unavailable}
+        </p>
+      </Show>
       {/* Laid out bottom-up: the first message stands at the bottom, each newer one above. */}
       <ol class="campaign-rolls-list" aria-live="polite">
         <For each={messages()}>

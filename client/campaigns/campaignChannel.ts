@@ -33,16 +33,19 @@ function closeConnectingSockets(connection: CableConnection) {
 
 /**
  * Connects to the campaign channel and hands every delivered roll message, as markup, to
- * `onMessage`. The library keeps the socket alive: it resubscribes after each welcome,
+ * `onMessage`; `onGivenUp` is told when the service turned the connection or the subscription
+ * away for good. The library keeps the socket alive: it resubscribes after each welcome,
  * retries an unconfirmed subscribe every 500 ms and reopens a stale connection.
  */
 export function openCampaignChannel(
   url: string,
   campaignId: string | number,
   onMessage: (markup: string) => void,
+  onGivenUp: () => void = () => {},
 ): CampaignChannel {
   const consumer = createConsumer(url);
   closeConnectingSockets((consumer as unknown as { connection: CableConnection }).connection);
+  let closing = false;
   const subscription = consumer.subscriptions.create(
     { channel: campaignChannelName, campaign_id: campaignId },
     {
@@ -50,10 +53,19 @@ export function openCampaignChannel(
         const markup = formatRollMessage(data);
         if (markup !== undefined) onMessage(markup);
       },
+      // The service refused the token ("unauthorized", no reconnect) or the campaign: the
+      // library stops trying, and only a new opening of the tab would try again.
+      disconnected({ willAttemptReconnect }: { willAttemptReconnect: boolean }) {
+        if (!willAttemptReconnect && !closing) onGivenUp();
+      },
+      rejected() {
+        onGivenUp();
+      },
     },
   );
   return {
     close() {
+      closing = true;
       subscription.unsubscribe();
       consumer.disconnect();
     },

@@ -1,7 +1,16 @@
 import type { ComponentTexts } from '../i18n/localized';
 
 type CampaignText =
-  'menu' | 'delete' | 'campaignId' | 'filters' | 'remove' | 'pdf' | 'members' | 'joinWith' | 'rolls';
+  | 'menu'
+  | 'delete'
+  | 'campaignId'
+  | 'filters'
+  | 'remove'
+  | 'pdf'
+  | 'members'
+  | 'joinWith'
+  | 'rolls'
+  | 'unavailable';
 
 /** Texts of the campaign screens that the shared dictionary does not hold. */
 export const campaignTexts: ComponentTexts<CampaignText> = {
@@ -15,6 +24,7 @@ export const campaignTexts: ComponentTexts<CampaignText> = {
     members: 'Characters of the campaign',
     joinWith: 'Join with {{name}}',
     rolls: 'Rolls of the campaign',
+    unavailable: 'Could not connect to the live rolls of the campaign',
   },
   ru: {
     menu: 'Действия',
@@ -26,6 +36,7 @@ export const campaignTexts: ComponentTexts<CampaignText> = {
     members: 'Персонажи кампании',
     joinWith: 'Присоединиться персонажем {{name}}',
     rolls: 'Броски кампании',
+    unavailable: 'Не удалось подключиться к броскам кампании в реальном времени',
   },
   es: {
     menu: 'Acciones',
@@ -37,5 +48,6 @@ export const campaignTexts: ComponentTexts<CampaignText> = {
     members: 'Personajes de la campaña',
     joinWith: 'Unirse con {{name}}',
     rolls: 'Tiradas de la campaña',
+    unavailable: 'No se pudo conectar con las tiradas en directo de la campaña',
   },
 };

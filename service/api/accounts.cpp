@@ -72,13 +72,30 @@ http::Response signup(Context& context, http::Request& request) {
   auto problems = signup_problems(*credentials, request.locale);
   if (!problems.empty()) return http::errors_reply(422, std::move(problems));
 
+  // Counted before the slow hash; a name that turns out taken gives it back.
+  AttemptLimits& attempts = *context.attempts;
+  if (auto wait = attempts.sign_up_per_address.take(request.peer_address)) {
+    return too_many_attempts(*wait, request.locale);
+  }
+  if (auto wait = attempts.sign_up_per_address_hourly.take(request.peer_address)) {
+    attempts.sign_up_per_address.give_back(request.peer_address);
+    return too_many_attempts(*wait, request.locale);
+  }
+  auto not_made = [&] {
+    attempts.sign_up_per_address.give_back(request.peer_address);
+    attempts.sign_up_per_address_hourly.give_back(request.peer_address);
+  };
+
   store::NewUser fresh;
   fresh.username = credentials->username;
   fresh.username_key = text::fold_case(credentials->username);
   // The person signing up reads the language their system asks for.
   fresh.locale = std::string(i18n::locale_code(request.locale));
 
-  auto taken = [&] { return http::errors_reply(422, Message::username_taken, request.locale); };
+  auto taken = [&] {
+    not_made();
+    return http::errors_reply(422, Message::username_taken, request.locale);
+  };
   {
     // Cheap early answer for a taken name; the unique index below decides.
     auto db = context.store.acquire();
@@ -87,7 +104,10 @@ http::Response signup(Context& context, http::Request& request) {
 
   // Hash without holding a connection: it is the slow part.
   auto hash = crypto::hash_password(credentials->password);
-  if (!hash) return http::errors_reply(503, Message::internal_error, request.locale);
+  if (!hash) {
+    not_made();
+    return http::errors_reply(503, Message::internal_error, request.locale);
+  }
   fresh.password_hash = std::move(*hash);
 
   const std::string token = crypto::generate_access_token();
@@ -113,16 +133,25 @@ http::Response signin(Context& context, http::Request& request) {
   // than the account's: neither may tell whether the user name exists.
   auto wrong = [&] { return http::errors_reply(422, Message::wrong_credentials, request.locale); };
 
+  // Every attempt is counted before the password is checked, so that guesses
+  // sent all at once are counted too; a right password gives it back. While
+  // a name is held back even its right password is refused: otherwise the
+  // answer would still tell a guesser when they are right.
+  std::string name_key = text::fold_case(credentials->username);
+  auto held_back = hold_back_password_check(*context.attempts, name_key, request);
+  if (held_back) return std::move(*held_back);
+
   std::optional<store::User> user;
   {
     auto db = context.store.acquire();
-    user = store::find_user_by_key(*db, text::fold_case(credentials->username));
+    user = store::find_user_by_key(*db, name_key);
   }
   if (!user) {
     crypto::spend_verification_time(credentials->password);
     return wrong();
   }
   if (!crypto::verify_password(user->password_hash, credentials->password)) return wrong();
+  password_check_passed(*context.attempts, name_key, request);
 
   const std::string token = crypto::generate_access_token();
   auto db = context.store.acquire();
@@ -130,13 +159,17 @@ http::Response signin(Context& context, http::Request& request) {
   return http::json_reply(200, session_facts(context, *db, *user, token));
 }
 
-// The token stops working with the very next request, on every thread.
+// The token stops working with the very next request, on every thread, and
+// the live connections opened with it close.
 http::Response signout(Context& context, http::Request& request) {
   auto user = authenticate(context, request);
   if (!user) return user.error();
   auto token = bearer_token(request);
-  auto db = context.store.acquire();
-  if (token) store::delete_access_token(*db, crypto::token_digest(*token));
+  {
+    auto db = context.store.acquire();
+    if (token) store::delete_access_token(*db, crypto::token_digest(*token));
+  }
+  context.tokens_revoked(user->id);
   return http::json_reply(200, json::object());
 }
 

@@ -69,8 +69,11 @@ http::Response list(Context& context, http::Request& request) {
   auto db = context.store.acquire();
   auto scope = character_scope(*db, request, *user);
   if (!scope) return scope.error();
+  // Newest first, as the sheet shows them and puts a new bonus at the top; the rules still
+  // apply them oldest first.
+  const auto rows = store::list_bonuses(*db, scope->owner.id);
   json bonuses = json::array();
-  for (const auto& bonus : store::list_bonuses(*db, scope->owner.id)) bonuses.push_back(bonus_json(bonus));
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) bonuses.push_back(bonus_json(*row));
   return http::json_reply(200, {{"bonuses", std::move(bonuses)}});
 }
 

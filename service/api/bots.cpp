@@ -76,7 +76,7 @@ void register_bot_routes(http::Router& router, Context& context, bot::RollBroadc
     const std::string name =
         name_member != record.end() && name_member->is_string() ? name_member->get<std::string>() : std::string();
     for (std::size_t i = 0; i < prepared->size(); ++i) {
-      rolls.publish({id, name, (*prepared)[i].text, results[i]["result"]});
+      if (!(*prepared)[i].refusal) rolls.publish({id, name, (*prepared)[i].text, results[i]["result"]});
     }
     return http::json_reply(200, {{"result", std::move(results)}});
   });

@@ -67,8 +67,7 @@ http::Response create(Context& context, http::Request& request) {
   if (!reader.ok()) return reader.failure();
 
   std::string_view trimmed = text::trim_ascii(*name);
-  auto length = text::code_point_count(trimmed);
-  if (!length || *length == 0 || *length > k_max_name_length || text::has_disallowed_name_characters(trimmed)) {
+  if (!text::is_acceptable_name(trimmed, k_max_name_length)) {
     return http::errors_reply(422, Message::campaign_name_invalid, request.locale);
   }
   if (!systems::find_system(*provider)) return http::errors_reply(422, Message::provider_unknown, request.locale);

@@ -32,7 +32,8 @@ constexpr const char* k_service_members[] = {"id", "provider", "avatar"};
 struct Update {
   json character = json::object();
   bool only_head = false;
-  std::optional<media::SquareImage> avatar_file;
+  // As sent; decoded only once the character is known to be the user's.
+  std::optional<std::string> avatar_upload;
   std::optional<std::string> avatar_url;
 };
 
@@ -60,6 +61,8 @@ std::optional<Message> avatar_problem(media::AvatarProblem problem) {
     case media::AvatarProblem::too_large: return Message::avatar_too_large;
     case media::AvatarProblem::not_an_image: return Message::avatar_not_image;
     case media::AvatarProblem::undecodable: return Message::avatar_undecodable;
+    case media::AvatarProblem::too_many_pixels: return Message::avatar_too_many_pixels;
+    case media::AvatarProblem::busy: return Message::service_busy;
   }
   return Message::avatar_undecodable;
 }
@@ -106,13 +109,12 @@ UpdateResult read_multipart_update(const http::Request& request, const std::stri
     std::string name = field_name(part.name);
     if (name == "file" || name == "avatar") {
       if (part.body.empty() && part.filename && part.filename->empty()) continue;  // no file chosen
-      auto image = media::square_avatar(part.body);
-      if (!image) return UpdateResult::fail(refuse(422, *avatar_problem(image.error()), request));
-      update.avatar_file = std::move(*image);
+      update.avatar_upload = std::move(part.body);
       continue;
     }
     if (part.filename) continue;  // files are only taken where one is expected
     if (!text::code_point_count(part.body)) return UpdateResult::fail(refuse(400, Message::multipart_invalid, request));
+    if (part.body.find('\0') != std::string::npos) return UpdateResult::fail(refuse(422, Message::text_has_nul, request));
     if (name == "only_head") {
       update.only_head = part.body == "true" || part.body == "1";
     } else if (name == "avatar_url") {
@@ -138,14 +140,30 @@ UpdateResult read_update(const http::Request& request) {
 http::Response update_character(Context& context, http::Request& request) {
   auto user = authenticate(context, request);
   if (!user) return user.error();
+  {
+    // Whose character it is comes first: nobody makes us decode an upload
+    // (hundreds of megabytes for some small files) for someone else's.
+    auto db = context.store.acquire();
+    auto row = owned_character(*db, request, *user, Access::write);
+    if (!row) return row.error();
+    if (row->provider != request.params.at("provider")) return not_found(request);
+  }
   auto update = read_update(request);
   if (!update) return update.error();
+  std::optional<media::SquareImage> avatar_file;
+  if (update->avatar_upload) {
+    auto image = media::square_avatar(*update->avatar_upload);
+    if (!image) {
+      unsigned status = image.error() == media::AvatarProblem::busy ? 503 : 422;
+      return refuse(status, *avatar_problem(image.error()), request);
+    }
+    avatar_file = std::move(*image);
+  }
   if (update->avatar_url && !update->avatar_url->empty() && !valid_avatar_url(*update->avatar_url)) {
     return refuse(422, Message::avatar_url_invalid, request);
   }
   if (auto name = update->character.find("name"); name != update->character.end()) {
-    bool ok = name->is_string() && !text::trim_ascii(name->get_ref<const std::string&>()).empty() &&
-              text::code_point_count(name->get_ref<const std::string&>()).value_or(101) <= 100;
+    bool ok = name->is_string() && text::is_acceptable_name(text::trim_ascii(name->get_ref<const std::string&>()), 100);
     if (!ok) return refuse(422, Message::character_name_invalid, request);
   }
   if (auto refusal = check_sheet_fields(update->character, request)) return *refusal;
@@ -162,9 +180,14 @@ http::Response update_character(Context& context, http::Request& request) {
 
   json record = json::parse(row->record, nullptr, false);
   if (!record.is_object()) record = json::object();
+  if (system) {
+    if (auto refusal = system->check_update(record, update->character)) {
+      return http::errors_reply(422, {i18n::message_text(refusal->message, request.locale, refusal->name)});
+    }
+  }
   for (auto& [key, value] : update->character.items()) record[key] = std::move(value);
-  if (update->avatar_file) {
-    std::int64_t version = store::put_avatar(*db, row->id, update->avatar_file->media_type, update->avatar_file->bytes);
+  if (avatar_file) {
+    std::int64_t version = store::put_avatar(*db, row->id, avatar_file->media_type, avatar_file->bytes);
     record["avatar"] = avatar_path(row->id, version);
   } else if (update->avatar_url && !update->avatar_url->empty()) {
     record["avatar"] = *update->avatar_url;

@@ -58,7 +58,7 @@ Result<store::CustomResourceRow, http::Response> read_resource(const http::Reque
   if (!reader.ok()) return R::fail(reader.failure());
   store::CustomResourceRow row;
   std::string_view trimmed = text::trim_ascii(*name);
-  if (trimmed.empty() || text::code_point_count(trimmed).value_or(k_max_name + 1) > k_max_name) {
+  if (!text::is_acceptable_name(trimmed, k_max_name)) {
     return R::fail(refuse(422, Message::resource_name_invalid, request));
   }
   row.name = std::string(trimmed);

@@ -31,7 +31,7 @@ http::Response create(Context& context, http::Request& request) {
   auto description = item ? reader.optional_string(item, "description", "item.description") : std::nullopt;
   if (!reader.ok()) return reader.failure();
   std::string_view trimmed = text::trim_ascii(*name);
-  if (trimmed.empty() || text::code_point_count(trimmed).value_or(k_max_name + 1) > k_max_name) {
+  if (!text::is_acceptable_name(trimmed, k_max_name)) {
     return http::errors_reply(422, {i18n::message_text(Message::item_name_invalid, request.locale)});
   }
   if (description && text::code_point_count(*description).value_or(k_max_description + 1) > k_max_description) {

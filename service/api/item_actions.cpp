@@ -143,7 +143,7 @@ http::Response upgrade_item(Context& context, http::Request& request) {
   auto state = read_state(*upgrade, "state", request);
   if (!state) return state.error();
   std::string_view name = text::trim_ascii(*new_name);
-  if (name.empty() || text::code_point_count(name).value_or(k_max_name + 1) > k_max_name) {
+  if (!text::is_acceptable_name(name, k_max_name)) {
     return refuse(422, Message::item_name_invalid, request);
   }
   auto item_id = id_param(request, "item");

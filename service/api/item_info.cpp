@@ -7,6 +7,7 @@
 #include "api/item_records.h"
 #include "api/sheet_block_routes.h"
 #include "http/reply.h"
+#include "markup/markdown.h"
 #include "store/connection_pool.h"
 #include "systems/system.h"
 
@@ -48,7 +49,11 @@ http::Response description(Context& context, http::Request& request) {
     text = catalogues::localized_text(item->description, request.locale);
   } else {
     auto db = context.store.acquire();
-    if (auto row = find_user_homebrew_item(*db, id, user->id)) text = row->description;
+    // Shown as markup: a homebrew text is anyone's Markdown, rendered and
+    // sanitised like a note's.
+    if (auto row = find_user_homebrew_item(*db, id, user->id); row && !row->description.empty()) {
+      text = markup::markdown_to_html(row->description);
+    }
   }
   if (text.empty()) return not_found(request);
   return http::json_reply(200, {{"value", text}});

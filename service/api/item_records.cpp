@@ -58,6 +58,7 @@ json item_json(const store::OwnedItem& item, i18n::Locale locale, bool hidden_vi
 
 json catalogue_item_json(const catalogues::CatalogueItem& item, i18n::Locale locale) {
   json out = {{"id", item.id},
+              {"slug", item.slug},
               {"name", catalogues::localized_text(item.name, locale)},
               {"kind", item.kind},
               {"homebrew", false},

@@ -16,14 +16,21 @@ Result<json, http::Response> parse_object_body(const http::Request& request) {
   using R = Result<json, http::Response>;
   std::size_t depth = 0;
   bool too_deep = false;
-  json::parser_callback_t limit_depth = [&](int d, json::parse_event_t event, json&) {
+  // NUL ends a text for C code and anything that reads it later (logs, PDF,
+  // the bot), so no stored text may carry one, whatever member it came in.
+  bool has_nul = false;
+  json::parser_callback_t limit_depth = [&](int d, json::parse_event_t event, json& parsed) {
     if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) {
       depth = static_cast<std::size_t>(d);
       if (depth > k_max_depth) too_deep = true;
+    } else if ((event == json::parse_event_t::value || event == json::parse_event_t::key) && parsed.is_string() &&
+               parsed.get_ref<const std::string&>().find('\0') != std::string::npos) {
+      has_nul = true;
     }
-    return !too_deep;
+    return !too_deep && !has_nul;
   };
   json body = json::parse(request.body, limit_depth, /*allow_exceptions=*/false);
+  if (has_nul) return R::fail(http::errors_reply(422, i18n::Message::text_has_nul, request.locale));
   if (too_deep || body.is_discarded()) {
     return R::fail(http::errors_reply(400, i18n::Message::malformed_json, request.locale));
   }

@@ -23,6 +23,19 @@ constexpr std::size_t k_max_value = 50'000;
 
 using ScopeFn = Result<OwnerScope, http::Response> (*)(store::Database&, const http::Request&, const store::User&);
 
+// A campaign's notes are the game master's: players read them, only the
+// owner writes. A character's scope is its player's own already.
+Result<OwnerScope, http::Response> writable_scope(store::Database& db, const http::Request& request,
+                                                  const store::User& user, ScopeFn scope_of) {
+  using R = Result<OwnerScope, http::Response>;
+  auto scope = scope_of(db, request, user);
+  if (!scope) return scope;
+  if (scope->owner.kind == store::Owner::Kind::campaign && !scope->game_master) {
+    return R::fail(http::errors_reply(403, Message::campaign_owner_only, request.locale));
+  }
+  return scope;
+}
+
 json note_json(const store::NoteRow& note) {
   return {{"id", note.id}, {"title", note.title}, {"value", note.value},
           {"markdown_value", markup::markdown_to_html(note.value)}};
@@ -66,7 +79,7 @@ void register_scope(http::Router& router, Context& context, const std::string& b
     auto note = read_note(request);
     if (!note) return note.error();
     auto db = context.store.acquire();
-    auto scope = scope_of(*db, request, *user);
+    auto scope = writable_scope(*db, request, *user, scope_of);
     if (!scope) return scope.error();
     note->id = store::insert_note(*db, scope->owner, *note);
     return http::json_reply(201, {{"note", note_json(*note)}});
@@ -81,7 +94,7 @@ void register_scope(http::Router& router, Context& context, const std::string& b
     if (!note) return note.error();
     note->id = *note_id;
     auto db = context.store.acquire();
-    auto scope = scope_of(*db, request, *user);
+    auto scope = writable_scope(*db, request, *user, scope_of);
     if (!scope) return scope.error();
     if (!store::update_note(*db, scope->owner, *note)) return not_found(request);
     return http::json_reply(200, {{"note", note_json(*note)}});
@@ -93,7 +106,7 @@ void register_scope(http::Router& router, Context& context, const std::string& b
     auto note_id = id_param(request, "note");
     if (!note_id) return not_found(request);
     auto db = context.store.acquire();
-    auto scope = scope_of(*db, request, *user);
+    auto scope = writable_scope(*db, request, *user, scope_of);
     if (!scope) return scope.error();
     if (!store::delete_note(*db, scope->owner, *note_id)) return not_found(request);
     return http::json_reply(200, json::object());

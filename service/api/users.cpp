@@ -42,6 +42,7 @@ bool is_provider(std::string_view name) {
 struct ProfileChange {
   store::UserChanges changes;
   std::optional<std::string> password;
+  std::optional<std::string> current_password;
   std::vector<std::string> problems;  // 422: the values are wrong
 };
 
@@ -59,7 +60,11 @@ Result<ProfileChange, http::Response> read_profile_change(const http::Request& r
   auto color_schema = reader.optional_string(user, "color_schema", "user.color_schema");
   auto password = reader.optional_string(user, "password", "user.password");
   std::optional<std::string> confirmation;
-  if (password) confirmation = reader.string(user, "password_confirmation", "user.password_confirmation");
+  std::optional<std::string> current_password;
+  if (password) {
+    confirmation = reader.string(user, "password_confirmation", "user.password_confirmation");
+    current_password = reader.optional_string(user, "current_password", "user.current_password");
+  }
   const json* provider_locales = nullptr;
   if (user && user->contains("provider_locales") && !(*user)["provider_locales"].is_null()) {
     provider_locales = reader.object(user, "provider_locales", "user.provider_locales");
@@ -110,6 +115,7 @@ Result<ProfileChange, http::Response> read_profile_change(const http::Request& r
     auto problems = password_problems(*password, *confirmation, request.locale);
     change.problems.insert(change.problems.end(), problems.begin(), problems.end());
     change.password = std::move(password);
+    change.current_password = std::move(current_password);
   }
   return R::ok(std::move(change));
 }
@@ -126,6 +132,18 @@ http::Response update_profile(Context& context, http::Request& request) {
     auto db = context.store.acquire();
     if (store::username_key_taken(*db, *change->changes.username_key)) return taken();
   }
+  if (change->password && !user->password_hash.empty()) {
+    // A token alone must not be enough to take the account over: whoever
+    // changes the password proves they know the current one (an account made
+    // through Telegram that never had one sets its first without). The check
+    // counts as a sign-in attempt, so it cannot be used to guess either.
+    std::string name_key = text::fold_case(user->username);
+    if (auto held_back = hold_back_password_check(*context.attempts, name_key, request)) return std::move(*held_back);
+    if (!change->current_password || !crypto::verify_password(user->password_hash, *change->current_password)) {
+      return http::errors_reply(422, Message::current_password_wrong, request.locale);
+    }
+    password_check_passed(*context.attempts, name_key, request);
+  }
   if (change->password) {
     // Hash without holding a connection: it is the slow part.
     auto hash = crypto::hash_password(*change->password);
@@ -133,7 +151,9 @@ http::Response update_profile(Context& context, http::Request& request) {
     change->changes.password_hash = std::move(*hash);
   }
 
-  auto db = context.store.acquire();
+  // The lease ends before the live connections are checked, which takes one of its own.
+  std::optional<store::ConnectionPool::Lease> lease(context.store.acquire());
+  auto& db = *lease;
   try {
     store::Transaction tx(*db);
     store::update_user(*db, user->id, change->changes);
@@ -150,16 +170,22 @@ http::Response update_profile(Context& context, http::Request& request) {
   }
   auto updated = store::find_user_by_id(*db, user->id);
   if (!updated) return http::errors_reply(500, Message::internal_error, request.locale);
-  return http::json_reply(200, user_facts(context, *db, *updated));
+  http::Response reply = http::json_reply(200, user_facts(context, *db, *updated));
+  lease.reset();
+  if (change->password) context.tokens_revoked(user->id);
+  return reply;
 }
 
 http::Response delete_account(Context& context, http::Request& request) {
   auto user = authenticate(context, request);
   if (!user) return user.error();
-  auto db = context.store.acquire();
-  store::Transaction tx(*db);
-  store::delete_user(*db, user->id);
-  tx.commit();
+  {
+    auto db = context.store.acquire();
+    store::Transaction tx(*db);
+    store::delete_user(*db, user->id);
+    tx.commit();
+  }
+  context.tokens_revoked(user->id);
   return http::json_reply(200, json::object());
 }
 

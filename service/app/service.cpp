@@ -30,6 +30,7 @@ http::ServerOptions server_options(const ServiceConfig& config) {
   options.host = config.host;
   options.port = config.port;
   options.worker_threads = k_worker_threads;
+  options.limits.head_timeout = config.head_timeout;
   return options;
 }
 
@@ -38,11 +39,12 @@ http::ServerOptions server_options(const ServiceConfig& config) {
 struct Service::Parts {
   Parts(const ServiceConfig& config, std::optional<http::StaticFiles> static_files)
       : pool(config.data_dir / k_database_file, k_worker_threads),
-        api{pool, config.accounts},
+        api{pool, config.accounts, std::make_shared<api::AttemptLimits>(config.attempts)},
         faults(config.fault_injection),
         dispatcher(router, std::move(static_files)),
         server(server_options(config), [this](http::Request& request) { return dispatcher.handle(request); }) {
     server.set_upgrade_handler("/cable", cable);
+    api.tokens_revoked = [this](std::int64_t user_id) { cable.drop_revoked(user_id); };
     api::register_routes(router, api);
     api::register_bot_routes(router, api, rolls);
     api::register_public_routes(public_routes, api);

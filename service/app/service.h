@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "api/account_settings.h"
+#include "api/attempt_limits.h"
 #include "result.h"
 
 namespace tomewright::store {
@@ -29,6 +31,10 @@ struct ServiceConfig {
   // One line per request; nothing when null.
   std::ostream* access_log = nullptr;
   api::AccountSettings accounts = {};
+  // How many sign-ins and sign-ups are let through (tests shorten them).
+  api::AttemptRules attempts = {};
+  // Tests shorten these too.
+  std::chrono::milliseconds head_timeout{10'000};
 };
 
 // The whole service: the store, the API routes, the client build and the HTTP

@@ -33,28 +33,44 @@ Result<std::vector<PreparedCommand>, std::vector<std::string>> prepare_commands(
     return R::fail({describe({i18n::Message::bot_too_many_values, {}, 0, static_cast<long>(k_max_values)}, locale)});
   }
   std::vector<PreparedCommand> prepared;
+  // Every refusal in request order; the request itself fails when one of them
+  // is not the record's, or when nothing is left to roll.
   std::vector<std::string> errors;
+  bool request_wrong = false;
   int dice = 0;
   for (const std::string& value : values) {
     auto command = parse_command(value);
     auto plan = command ? resolve(*command, character) : Result<Plan, BotError>::fail(command.error());
     if (!plan) {
-      errors.push_back(shown(value) + ": " + describe(plan.error(), locale));
+      std::string message = shown(value) + ": " + describe(plan.error(), locale);
+      errors.push_back(message);
+      if (plan.error().message == i18n::Message::bot_unknown_key) {
+        prepared.push_back({value, Plan{}, std::move(message)});
+      } else {
+        request_wrong = true;
+      }
       continue;
     }
     dice += dice_count(*plan);
     prepared.push_back({value, std::move(*plan)});
   }
-  if (errors.empty() && dice > k_max_dice_per_request) {
+  if (!request_wrong && dice > k_max_dice_per_request) {
     errors.push_back(describe({i18n::Message::bot_too_many_dice, {}, 0, k_max_dice_per_request}, locale));
+    request_wrong = true;
   }
-  if (!errors.empty()) return R::fail(std::move(errors));
+  if (request_wrong || errors.size() == values.size()) return R::fail(std::move(errors));
   return R::ok(std::move(prepared));
 }
 
 nlohmann::json roll_commands(const std::vector<PreparedCommand>& commands, RandomSource& source) {
   nlohmann::json results = nlohmann::json::array();
-  for (const PreparedCommand& command : commands) results.push_back({{"result", roll(command.plan, source)}});
+  for (const PreparedCommand& command : commands) {
+    if (command.refusal) {
+      results.push_back({{"errors_list", nlohmann::json::array({*command.refusal})}});
+    } else {
+      results.push_back({{"result", roll(command.plan, source)}});
+    }
+  }
   return results;
 }
 

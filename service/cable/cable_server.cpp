@@ -91,16 +91,16 @@ void CableServer::take(http::Upgrade upgrade) {
   } catch (...) {
     return refuse(held, 500, i18n::Message::internal_error);
   }
-  if (!user_id) return refuse(held, 401, i18n::Message::unauthorized);
   if (!offers_subprotocol(held->request)) return refuse(held, 400, i18n::Message::bad_request);
 
   auto request = std::make_shared<const Request>(std::move(held->request));
   auto connection = std::make_shared<Connection>(Connection::Socket(std::move(held->stream)), held->workers, *this,
-                                                 Identity{*user_id, std::move(digest)});
+                                                 Identity{user_id.value_or(0), std::move(digest)});
   // Stopping, or full: the socket closes with the connection, and the
   // client's monitor tries again later.
   if (!admit(connection)) return;
-  connection->start(std::move(request));
+  // An HTTP refusal would only make the client's monitor try again and again.
+  connection->start(std::move(request), user_id.has_value());
 }
 
 bool CableServer::admit(const std::shared_ptr<Connection>& connection) {
@@ -169,6 +169,22 @@ void CableServer::broadcast(const std::string& campaign_id, const std::unordered
   }
   // Outside the lock: sending only queues, on each connection's own strand.
   for (auto& [connection, frame] : targets) connection->send(frame);
+}
+
+void CableServer::drop_revoked(std::int64_t user_id) {
+  std::vector<std::shared_ptr<Connection>> theirs;
+  {
+    std::lock_guard lock(m_mutex);
+    for (auto& [key, weak] : m_connections) {
+      auto connection = weak.lock();
+      if (connection && connection->identity().user_id == user_id) theirs.push_back(std::move(connection));
+    }
+  }
+  if (theirs.empty()) return;
+  auto db = m_store.acquire();
+  for (auto& connection : theirs) {
+    if (store::find_token_user(*db, connection->identity().token_digest) != user_id) connection->revoke();
+  }
 }
 
 void CableServer::stop() {

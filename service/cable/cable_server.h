@@ -42,6 +42,10 @@ public:
   void broadcast(const std::string& campaign_id, const std::unordered_set<std::int64_t>& audience,
                  const std::string& markup);
 
+  // Runs on a worker. Closes the connections of `user_id` whose token no
+  // longer works, each with "disconnect" (reason "unauthorized", no reconnect).
+  void drop_revoked(std::int64_t user_id);
+
   // Every client gets "disconnect" (reconnect allowed) and its socket closed;
   // returns once they are closed or a short grace time has passed. New
   // upgrades are refused from here on.

@@ -30,8 +30,10 @@ Connection::Connection(Socket socket, asio::thread_pool::executor_type workers, 
 
 Connection::~Connection() { m_server.forget(this); }
 
-void Connection::start(std::shared_ptr<const beast::http::request<beast::http::string_body>> request) {
-  asio::dispatch(m_socket.get_executor(), [self = shared_from_this(), request] {
+void Connection::start(std::shared_ptr<const beast::http::request<beast::http::string_body>> request,
+                       bool authorized) {
+  asio::dispatch(m_socket.get_executor(), [self = shared_from_this(), request, authorized] {
+    if (!authorized) self->m_authorized = false;
     self->m_socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
     self->m_socket.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
       response.set(beast::http::field::sec_websocket_protocol, k_subprotocol);
@@ -40,6 +42,7 @@ void Connection::start(std::shared_ptr<const beast::http::request<beast::http::s
     self->m_socket.async_accept(*request, [self, request](error_code ec) {
       if (ec || self->m_done) return self->finished();
       self->m_started = true;
+      if (!self->m_authorized) return self->disconnect_unauthorized();
       self->enqueue(std::make_shared<const std::string>(welcome_frame()));
       self->schedule_ping();
       self->read();
@@ -60,6 +63,21 @@ void Connection::shut_down() {
     self->m_closing = true;
     if (!self->m_writing) self->close_gracefully();
   });
+}
+
+void Connection::revoke() {
+  asio::dispatch(m_socket.get_executor(), [self = shared_from_this()] {
+    self->m_authorized = false;
+    // Before the handshake ends, its completion sends the refusal.
+    if (self->m_started) self->disconnect_unauthorized();
+  });
+}
+
+void Connection::disconnect_unauthorized() {
+  if (m_done || m_closing) return;
+  enqueue(std::make_shared<const std::string>(disconnect_frame("unauthorized", false)));
+  m_closing = true;
+  if (!m_writing) close_gracefully();
 }
 
 void Connection::read() {
@@ -118,14 +136,9 @@ void Connection::finish_subscribe(const Command& command, std::uint64_t generati
   // Left (and perhaps asked for again) while this check ran: a newer one decides.
   if (m_generations[command.identifier] != generation) return;
   m_pending.erase(command.identifier);
-  if (!token_valid) {
-    // Signed out (or the account is gone) since the socket opened: the
-    // client must not keep coming back with a token that no longer works.
-    enqueue(std::make_shared<const std::string>(disconnect_frame("unauthorized", false)));
-    m_closing = true;
-    if (!m_writing) close_gracefully();
-    return;
-  }
+  // Signed out (or the account is gone) since the socket opened: the client
+  // must not keep coming back with a token that no longer works.
+  if (!token_valid) return disconnect_unauthorized();
   if (!campaign_id) return enqueue(std::make_shared<const std::string>(reject_frame(command.identifier)));
   m_subscribed.emplace(command.identifier, *campaign_id);
   m_server.add_subscriber(*campaign_id, shared_from_this(), command.identifier);

@@ -40,13 +40,19 @@ public:
   ~Connection();
 
   // Answers the upgrade request, then sends the welcome, starts the pings
-  // and reads commands.
-  void start(std::shared_ptr<const boost::beast::http::request<boost::beast::http::string_body>> request);
+  // and reads commands. A connection without a valid token is answered as
+  // Action Cable does: accepted, told "unauthorized" without reconnecting,
+  // and closed, so that the client's monitor stops instead of retrying.
+  void start(std::shared_ptr<const boost::beast::http::request<boost::beast::http::string_body>> request,
+             bool authorized = true);
   // Thread-safe. A client that lets too many frames pile up is cut off,
   // so that a slow reader never holds up anyone else.
   void send(Frame frame);
   // Thread-safe: tells the client to come back later, then closes.
   void shut_down();
+  // Thread-safe: the token no longer works; tells the client not to come
+  // back, then closes.
+  void revoke();
 
   const Identity& identity() const { return m_identity; }
 
@@ -59,6 +65,7 @@ private:
   void enqueue(Frame frame);
   void write_next();
   void close_gracefully();
+  void disconnect_unauthorized();
   void abort();
   void finished();
 
@@ -70,6 +77,7 @@ private:
   boost::asio::steady_timer m_ping_timer;
   std::deque<Frame> m_queue;
   bool m_started = false;  // the handshake is done
+  bool m_authorized = true;
   bool m_writing = false;
   bool m_closing = false;  // no more frames; close once the queue is written
   bool m_done = false;

@@ -42,6 +42,8 @@ struct Request {
   i18n::Locale locale = i18n::Locale::en;
   // The peer is on this machine (127.0.0.0/8 or ::1).
   bool from_loopback = false;
+  // The peer's address as text (an IPv4-mapped one as IPv4); empty when unknown.
+  std::string peer_address;
 };
 
 struct Response {

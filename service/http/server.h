@@ -21,8 +21,15 @@ struct ServerLimits {
   // reply on a kept-alive connection): a client that trickles bytes is cut
   // off instead of holding a connection forever.
   std::chrono::milliseconds read_timeout{30'000};
+  // Until a request's head has arrived whole (a new connection's first bytes,
+  // or the next request on a kept-alive one): sockets opened and left silent
+  // must not hold places that others need. Never longer than read_timeout.
+  std::chrono::milliseconds head_timeout{10'000};
   std::chrono::milliseconds write_timeout{30'000};
   std::size_t max_connections = 512;
+  // Far below max_connections, so that one address cannot take every place;
+  // far above what a browser opens (six per host) plus a few tabs.
+  std::size_t max_connections_per_address = 32;
 };
 
 struct ServerOptions {

@@ -7,8 +7,11 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
+#include <string>
 
 #include "http/dispatcher.h"
 #include "http/reply.h"
@@ -56,8 +59,12 @@ Request partial_request(const bhttp::request<bhttp::string_body>& message) {
 
 class Session : public SessionHandle, public std::enable_shared_from_this<Session> {
 public:
-  Session(asio::ip::tcp::socket socket, std::shared_ptr<SessionContext> context)
-      : m_stream(std::move(socket)), m_executor(m_stream.get_executor()), m_context(std::move(context)) {
+  // The address's count already includes this connection.
+  Session(asio::ip::tcp::socket socket, std::shared_ptr<SessionContext> context, std::string address)
+      : m_stream(std::move(socket)),
+        m_executor(m_stream.get_executor()),
+        m_context(std::move(context)),
+        m_address(std::move(address)) {
     ++m_context->active;
   }
 
@@ -65,6 +72,9 @@ public:
     {
       std::lock_guard lock(m_context->mutex);
       m_context->sessions.erase(m_id);
+      if (auto it = m_context->per_address.find(m_address); it != m_context->per_address.end() && --it->second == 0) {
+        m_context->per_address.erase(it);
+      }
     }
     --m_context->active;
   }
@@ -91,7 +101,8 @@ private:
     m_parser.emplace();
     m_parser->header_limit(static_cast<std::uint32_t>(m_context->limits.header_bytes));
     m_parser->body_limit(m_context->limits.body_bytes);
-    m_stream.expires_after(m_context->limits.read_timeout);
+    m_stream.expires_after(std::min(m_context->limits.head_timeout, m_context->limits.read_timeout));
+    m_head_started = std::chrono::steady_clock::now();
     m_reading = true;
     bhttp::async_read_header(m_stream, m_buffer, *m_parser,
                              beast::bind_front_handler(&Session::on_header, shared_from_this()));
@@ -100,6 +111,8 @@ private:
   void on_header(error_code ec, std::size_t bytes) {
     if (ec) return on_read(ec, bytes);
     m_reading = false;
+    // The body gets what is left of the whole request's time.
+    m_stream.expires_at(m_head_started + m_context->limits.read_timeout);
     const auto& message = m_parser->get();
     auto expect = message.find(bhttp::field::expect);
     if (expect != message.end() && !m_parser->is_done() && iequals(expect->value(), "100-continue")) {
@@ -142,6 +155,7 @@ private:
     m_keep_alive = message.keep_alive();
     m_head = message.method() == bhttp::verb::head;
     auto request = std::make_shared<Request>(to_request(message));
+    request->peer_address = m_address;
     error_code peer_error;
     auto peer = m_stream.socket().remote_endpoint(peer_error);
     if (!peer_error) {
@@ -237,6 +251,8 @@ private:
   bhttp::response<bhttp::string_body> m_response;
   std::optional<bhttp::response<bhttp::empty_body>> m_continue;
   std::shared_ptr<SessionContext> m_context;
+  std::string m_address;
+  std::chrono::steady_clock::time_point m_head_started;
   std::uint64_t m_id = 0;
   bool m_reading = false;
   bool m_keep_alive = false;
@@ -247,8 +263,28 @@ private:
 
 }  // namespace
 
+std::string address_text(const asio::ip::address& address) {
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+    return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+  }
+  return address.to_string();
+}
+
 void start_session(asio::ip::tcp::socket socket, const std::shared_ptr<SessionContext>& context) {
-  std::make_shared<Session>(std::move(socket), context)->start();
+  error_code ec;
+  auto peer = socket.remote_endpoint(ec);
+  if (ec) return;  // already gone
+  std::string address = address_text(peer.address());
+  {
+    std::lock_guard lock(context->mutex);
+    std::size_t& count = context->per_address[address];
+    if (count >= context->limits.max_connections_per_address) {
+      socket.close(ec);
+      return;
+    }
+    ++count;
+  }
+  std::make_shared<Session>(std::move(socket), context, std::move(address))->start();
 }
 
 }  // namespace tomewright::http

@@ -40,8 +40,16 @@ struct SessionContext {
   std::mutex mutex;
   std::uint64_t next_id = 0;
   std::unordered_map<std::uint64_t, std::weak_ptr<SessionHandle>> sessions;
+  // Open connections by peer address (see address_text).
+  std::unordered_map<std::string, std::size_t> per_address;
 };
 
+// An address as text, an IPv4-mapped IPv6 one as plain IPv4: the same client
+// counts once whichever way it connected.
+std::string address_text(const boost::asio::ip::address& address);
+
+// Starts serving the connection unless its address already holds its share
+// of connections (the socket is then closed).
 void start_session(boost::asio::ip::tcp::socket socket, const std::shared_ptr<SessionContext>& context);
 
 }  // namespace tomewright::http

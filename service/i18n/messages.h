@@ -103,11 +103,18 @@ enum class Message {
   campaign_leave_forbidden,
   campaign_wrong_system,
   campaign_already_joined,
+  // Abuse limits and account safety.
+  too_many_attempts,  // {{name}}: seconds to wait
+  text_has_nul,
+  current_password_wrong,
+  avatar_too_many_pixels,
+  service_busy,
   // Character creation and import.
   character_unknown_key,  // {{name}}
   dc20_too_many_ancestries,
   dc20_too_many_negative_traits,
   dc20_too_many_minor_traits,
+  dc20_ancestry_points_mismatch,
   cosmere_too_many_cultures,
   import_source_unknown,
   import_unreadable,
@@ -129,6 +136,36 @@ enum class Message {
   dnd_subclass_missing,
   dnd_character_dead,
   dnd_arcanum_taken,
+  // Cosmere and Fate sheets.
+  cosmere_attribute_out_of_range,
+  cosmere_attribute_points_overspent,
+  cosmere_skill_rank_too_high,
+  cosmere_skill_points_overspent,
+  cosmere_talent_unknown,
+  cosmere_talent_held,
+  cosmere_talent_not_held,
+  cosmere_talent_needs_parent,
+  cosmere_talent_no_points,
+  cosmere_talent_nested,
+  cosmere_talent_surge_closed,
+  cosmere_rest_unknown,
+  fate_too_many_stunts,
+  // Fallout and Call of Cthulhu sheets.
+  level_invalid,
+  fallout_attribute_out_of_range,  // {{name}}
+  fallout_attribute_points_overspent,
+  fallout_skill_rank_too_high,  // {{name}}
+  fallout_skill_points_overspent,
+  fallout_too_many_tag_skills,
+  fallout_perk_unknown,
+  fallout_perk_full_ranked,
+  fallout_perk_unavailable,
+  fallout_perk_requirement,
+  number_invalid,  // {{name}}
+  cthulhu7_item_kind_invalid,
+  cthulhu7_skill_unknown,
+  cthulhu7_damage_invalid,
+  cthulhu7_attacks_invalid,
   internal_error,
 };
 

@@ -2,7 +2,9 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <chrono>
 #include <memory>
+#include <semaphore>
 
 namespace tomewright::media {
 namespace {
@@ -18,6 +20,23 @@ struct Unref {
 };
 template <class T>
 using GPtr = std::unique_ptr<T, Unref>;
+
+std::counting_semaphore<> g_decodes(2);
+constexpr std::chrono::seconds k_decode_wait{5};
+
+class DecodeTurn {
+public:
+  DecodeTurn() : m_held(g_decodes.try_acquire_for(k_decode_wait)) {}
+  ~DecodeTurn() {
+    if (m_held) g_decodes.release();
+  }
+  DecodeTurn(const DecodeTurn&) = delete;
+  DecodeTurn& operator=(const DecodeTurn&) = delete;
+  bool held() const { return m_held; }
+
+private:
+  bool m_held;
+};
 
 unsigned read_be(std::string_view bytes, std::size_t at, int count) {
   unsigned value = 0;
@@ -91,6 +110,11 @@ Result<SquareImage, AvatarProblem> square_avatar(std::string_view bytes) {
   auto dimensions = image_dimensions(bytes);
   if (!dimensions) return R::fail(dimensions.error());
   if (dimensions->width == 0 || dimensions->height == 0) return R::fail(AvatarProblem::undecodable);
+  if (static_cast<long long>(dimensions->width) * dimensions->height > k_max_avatar_pixels) {
+    return R::fail(AvatarProblem::too_many_pixels);
+  }
+  DecodeTurn turn;
+  if (!turn.held()) return R::fail(AvatarProblem::busy);
 
   const bool png = type == "image/png";
   GError* error = nullptr;

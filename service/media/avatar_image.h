@@ -13,7 +13,13 @@ inline constexpr std::size_t k_max_avatar_bytes = 1'000'000;
 // small enough to serve quickly.
 inline constexpr int k_avatar_side = 512;
 
-enum class AvatarProblem { too_large, not_an_image, undecodable };
+// Decoding takes about four bytes of memory per pixel: a picture of more
+// pixels than this (4096 × 4096, 64 MB decoded) is refused unread.
+inline constexpr long long k_max_avatar_pixels = 4096LL * 4096LL;
+
+// too_many_pixels: wider × higher than k_max_avatar_pixels. busy: too many
+// avatars are being decoded at once; the client may try again shortly.
+enum class AvatarProblem { too_large, not_an_image, undecodable, too_many_pixels, busy };
 
 struct SquareImage {
   std::string media_type;  // "image/png" or "image/jpeg"
@@ -33,6 +39,8 @@ struct Dimensions {
 };
 Result<Dimensions, AvatarProblem> image_dimensions(std::string_view bytes);
 
+// At most two run at once (each may hold k_max_avatar_pixels decoded); a
+// third waits a few seconds for its turn, then gives up with `busy`.
 // Checks, decodes, crops the centre square, shrinks it to k_avatar_side and
 // encodes it again in the type it came in.
 Result<SquareImage, AvatarProblem> square_avatar(std::string_view bytes);

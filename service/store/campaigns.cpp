@@ -31,7 +31,8 @@ std::vector<CampaignRow> list_user_campaigns(Database& db, std::int64_t user_id)
       " FROM campaigns WHERE user_id = ?1 OR id IN ("
       "  SELECT cc.campaign_id FROM campaign_characters cc JOIN characters c ON c.id = cc.character_id"
       "  WHERE c.user_id = ?1)"
-      " ORDER BY created_at DESC, rowid DESC");
+      // Creation order: the client appends a new campaign at the end, so a reload keeps its place.
+      " ORDER BY created_at, rowid");
   stmt.bind(1, user_id);
   std::vector<CampaignRow> rows;
   while (stmt.step()) rows.push_back(read_row(stmt));

@@ -7,7 +7,7 @@ namespace tomewright::store {
 namespace {
 
 // Append only: a released step never changes, a change is a new step.
-constexpr std::array<const char*, 5> k_steps{
+constexpr std::array<const char*, 6> k_steps{
     // 1: accounts, access tokens, notifications.
     R"sql(
 CREATE TABLE users (
@@ -182,6 +182,12 @@ CREATE TABLE homebrew_items (
   bonuses TEXT NOT NULL DEFAULT '[]'
 );
 CREATE INDEX homebrew_items_user ON homebrew_items(user_id, provider);
+)sql",
+    // 6: when each access token was last used, for its idle lifetime. Tokens
+    // from before count as used now rather than all expiring at once.
+    R"sql(
+ALTER TABLE access_tokens ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0;
+UPDATE access_tokens SET used_at = CAST(strftime('%s', 'now') AS INTEGER);
 )sql",
 };
 

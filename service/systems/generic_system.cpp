@@ -90,7 +90,7 @@ json new_record_base(const json& body, bool has_guide) {
   const json* name = member(body, "name");
   if (!name || !name->is_string()) throw std::invalid_argument("character.name");
   std::string trimmed(text::trim_ascii(name->get_ref<const std::string&>()));
-  if (trimmed.empty() || text::code_point_count(trimmed).value_or(k_max_name + 1) > k_max_name) {
+  if (!text::is_acceptable_name(trimmed, k_max_name)) {
     throw std::invalid_argument("character.name");
   }
   bool skip_guide = false;

@@ -4,7 +4,10 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "i18n/messages.h"
 
 namespace tomewright::systems {
 
@@ -33,6 +36,19 @@ public:
                                          const nlohmann::json& homebrew) const {
     (void)homebrew;
     return create(body, locale);
+  }
+
+  // Why the members a character update sends cannot be stored on this record
+  // (the caller answers 422), or nothing. Members only the service may write
+  // are dropped from `sent` here.
+  struct UpdateRefusal {
+    i18n::Message message;
+    std::string name;
+  };
+  virtual std::optional<UpdateRefusal> check_update(const nlohmann::json& stored, nlohmann::json& sent) const {
+    (void)stored;
+    (void)sent;
+    return std::nullopt;
   }
 
   // Derived values after a full update; never throws on odd member types.

@@ -77,6 +77,9 @@ TEST_F(AvatarsTest, FilesAreJudgedByTheirContentAndSize) {
   // A PNG header that claims a picture far too large to decode.
   std::string bomb = png;
   bomb[16] = bomb[17] = bomb[20] = bomb[21] = '\x7f';
+  // 4097 × 4097 claimed: within the side limit, over the pixel limit.
+  std::string wide = png;
+  wide.replace(16, 8, std::string("\0\0\x10\x01\0\0\x10\x01", 8));
   struct Case {
     const char* name;
     std::string bytes;
@@ -92,6 +95,7 @@ TEST_F(AvatarsTest, FilesAreJudgedByTheirContentAndSize) {
       {"truncated PNG", png.substr(0, 40), "image/png", 422, "The image could not be read"},
       {"truncated JPEG", make_image(10, 10, "jpeg").substr(0, 30), "image/jpeg", 422, "The image could not be read"},
       {"huge dimensions", bomb, "image/png", 422, "The image could not be read"},
+      {"too many pixels", wide, "image/png", 422, "The image is too large (at most 4096 × 4096 pixels)"},
       {"1,000,000 bytes with trailing data", exact, "application/octet-stream", 200, ""},
   };
   for (const auto& c : cases) {
@@ -101,6 +105,19 @@ TEST_F(AvatarsTest, FilesAreJudgedByTheirContentAndSize) {
       EXPECT_EQ(reply.errors(), std::vector<std::string>{c.error}) << c.name;
     }
   }
+}
+
+TEST_F(AvatarsTest, SomeoneElsesCharacterIsRefusedBeforeTheUploadIsLookedAt) {
+  std::string stranger = token_for("mallory");
+  std::string bomb = make_image(10, 10, "png");
+  bomb[16] = bomb[17] = bomb[20] = bomb[21] = '\x7f';
+  for (const std::string& bytes : {bomb, make_image(64, 64, "png")}) {
+    HttpReply reply = call_as(m_port, stranger, "PATCH", path,
+                              multipart_body({{"file", "a.png", bytes, "image/png"}, {"only_head", "", "true"}}),
+                              multipart_type());
+    EXPECT_EQ(reply.status, 404u) << reply.body;
+  }
+  EXPECT_FALSE(stored().contains("avatar"));
 }
 
 TEST_F(AvatarsTest, AvatarLinksMustBeHttpOrHttps) {

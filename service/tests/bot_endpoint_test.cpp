@@ -118,6 +118,31 @@ TEST_F(BotEndpointTest, ABadCommandRefusesTheWholeRequestAndRollsNothing) {
   m_service->rolls().unsubscribe(subscription);
 }
 
+// A key the record lacks loses only its own command: the damage sent with the
+// check still rolls, and the refused position says why.
+TEST_F(BotEndpointTest, AKeyTheRecordLacksRefusesOnlyItsOwnCommand) {
+  std::atomic<int> offered{0};
+  auto subscription = m_service->rolls().subscribe([&](const bot::RollEvent&) { ++offered; });
+  HttpReply reply = roll(m_dnd, {"/check attr luck --bonus 2", "/roll d8 2", "/check skill \"acrobatics\""});
+  ASSERT_EQ(reply.status, 200u) << reply.body;
+  json result = reply.json()["result"];
+  ASSERT_EQ(result.size(), 3u);
+  EXPECT_EQ(result[0], json({{"errors_list", {"/check attr luck --bonus 2: This character has nothing called luck to roll"}}}));
+  EXPECT_EQ(result[1]["result"]["rolls"].size(), 1u);
+  EXPECT_EQ(result[2]["result"]["modifier"], 5);
+  EXPECT_FALSE(reply.json().contains("errors_list"));
+
+  // With nothing left to roll the request is refused as a whole.
+  HttpReply nothing = roll(m_dnd, {"/check attr luck", "/check save charm"});
+  EXPECT_EQ(nothing.status, 422u);
+  EXPECT_EQ(nothing.errors(), (std::vector<std::string>{
+                                  "/check attr luck: This character has nothing called luck to roll",
+                                  "/check save charm: This character has nothing called charm to roll",
+                              }));
+  m_service->rolls().unsubscribe(subscription);
+  EXPECT_EQ(offered, 2);
+}
+
 TEST_F(BotEndpointTest, EveryRollIsOfferedToTheBroadcastHook) {
   std::mutex mutex;
   std::vector<bot::RollEvent> events;

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "cable/cable_server.h"
@@ -89,13 +90,15 @@ TEST_F(CableTest, UpgradeWantsAValidTokenAndTheProtocol) {
     std::string protocols;
     unsigned status;
   };
+  const std::string unauthorized = R"({"reason":"unauthorized","reconnect":false,"type":"disconnect"})";
   const std::vector<Case> cases = {
-      {"no token", "/cable", protocols, 401},
-      {"empty token", "/cable?access_token=", protocols, 401},
-      {"unknown token", "/cable?access_token=" + std::string(43, 'A'), protocols, 401},
-      {"token in another member", "/cable?token=" + token, protocols, 401},
+      {"no token", "/cable", protocols, 101},
+      {"empty token", "/cable?access_token=", protocols, 101},
+      {"unknown token", "/cable?access_token=" + std::string(43, 'A'), protocols, 101},
+      {"token in another member", "/cable?token=" + token, protocols, 101},
       {"no subprotocol", "/cable?access_token=" + token, "", 400},
       {"only other subprotocols", "/cable?access_token=" + token, "actioncable-unsupported, chat", 400},
+      {"no token, no subprotocol", "/cable", "", 400},
       {"accepted", "/cable?access_token=" + token, protocols, 101},
       {"accepted, offered last", "/cable?access_token=" + token, "x, actioncable-v1-json", 101},
   };
@@ -104,7 +107,10 @@ TEST_F(CableTest, UpgradeWantsAValidTokenAndTheProtocol) {
     EXPECT_EQ(raw_status(reply), c.status) << c.name << ":\n" << reply;
     if (c.status == 101) {
       EXPECT_NE(reply.find("Sec-WebSocket-Protocol: actioncable-v1-json\r\n"), std::string::npos) << reply;
-      EXPECT_NE(reply.find(R"({"type":"welcome"})"), std::string::npos) << reply;
+      // Without a working token: switched, told why and not to come back, closed.
+      bool valid = c.target.find("access_token=" + token) != std::string::npos;
+      EXPECT_EQ(reply.find(R"({"type":"welcome"})") != std::string::npos, valid) << c.name << ":\n" << reply;
+      EXPECT_EQ(reply.find(unauthorized) != std::string::npos, !valid) << c.name << ":\n" << reply;
     } else {
       EXPECT_NE(reply.find("errors_list"), std::string::npos) << c.name << ":\n" << reply;
     }
@@ -192,6 +198,60 @@ TEST_F(CableTest, SignedOutClientIsToldNotToReconnect) {
   EXPECT_EQ(result["reopened"], 0);
   EXPECT_EQ(result["monitorRunning"], false);
   expect_success(script);
+}
+
+TEST_F(CableTest, ClientWithoutAWorkingTokenIsToldOnceAndStops) {
+  NodeScript script("unauthorized.mjs", {"--port", port(), "--token", std::string(43, 'A')});
+  json result = line(script, 30s);
+  ASSERT_TRUE(result.is_object());
+  EXPECT_EQ(result["disconnect"], json({{"type", "disconnect"}, {"reason", "unauthorized"}, {"reconnect", false}}));
+  EXPECT_EQ(result["willAttemptReconnect"], false);
+  EXPECT_EQ(result["welcomed"], false);
+  EXPECT_EQ(result["opened"], 1);
+  EXPECT_EQ(result["monitorRunning"], false);
+  expect_success(script);
+}
+
+// Sign-out, a new password (from another device) or the account's deletion:
+// a socket opened with a token that stopped working is closed at once, even
+// one that only listens.
+TEST_F(CableTest, RevokedTokensLoseTheirLiveChannel) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& token, const std::string& other)> revoke;
+  };
+  const std::string password = "correct horse battery";
+  const Case cases[] = {
+      {"sign-out", [&](const std::string& token, const std::string&) {
+         EXPECT_EQ(call_as(m_port, token, "DELETE", "/frontend/signin.json").status, 200u);
+       }},
+      {"new password", [&](const std::string&, const std::string& other) {
+         json user = {{"password", "a brand new secret"}, {"password_confirmation", "a brand new secret"},
+                      {"current_password", password}};
+         EXPECT_EQ(call_as(m_port, other, "PATCH", "/frontend/users.json", json{{"user", user}}.dump()).status, 200u);
+       }},
+      {"account deleted", [&](const std::string& token, const std::string&) {
+         EXPECT_EQ(call_as(m_port, token, "DELETE", "/frontend/users.json").status, 200u);
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string name = "player" + std::to_string(n++);
+    std::string token = token_for(name, password);
+    std::string other = sign_in(name, password).json()["access_token"];
+    std::string id = campaign(token);
+    NodeScript script("revoked.mjs", {"--port", port(), "--token", token, "--campaign", id});
+    json first = line(script, 15s);
+    ASSERT_TRUE(first.is_object());
+    ASSERT_EQ(first["first"], "connected");
+    c.revoke(token, other);
+    json result = line(script, 15s);
+    ASSERT_TRUE(result.is_object());
+    EXPECT_EQ(result["disconnect"], json({{"type", "disconnect"}, {"reason", "unauthorized"}, {"reconnect", false}}));
+    EXPECT_EQ(result["willAttemptReconnect"], false);
+    expect_success(script);
+  }
 }
 
 TEST_F(CableTest, ClientComesBackAfterARestart) {

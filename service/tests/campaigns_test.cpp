@@ -90,14 +90,14 @@ TEST_F(CampaignsTest, GameMasterCreatesPlayerFindsJoinsAndLeaves) {
   EXPECT_EQ(leave(player, id, membership).status, 404u);
 }
 
-TEST_F(CampaignsTest, IdsAreRandomAndListsAreNewestFirst) {
+TEST_F(CampaignsTest, IdsAreRandomAndListsAreInCreationOrder) {
   std::string gm = token_for("gm");
   std::set<std::string> ids;
   std::vector<std::string> order;
   for (const char* provider : {"dnd5", "daggerheart", "fate", "cosmere", "pathfinder2"}) {
     std::string id = create_campaign(gm, provider, provider)["id"];
     ids.insert(id);
-    order.insert(order.begin(), id);
+    order.push_back(id);
   }
   EXPECT_EQ(ids.size(), 5u);
   json listed = call(gm, "GET", "/frontend/campaigns.json").json()["campaigns"];

@@ -96,7 +96,8 @@ TEST_F(CharactersTest, HeadOnlyUpdateStoresAsSentFullUpdateRecomputesAndReplies)
 
   // Full: the reply is the whole recomputed record, other members kept.
   HttpReply full = call_as(m_port, token, "PATCH", path,
-                           json{{"character", {{"abilities", {{"str", 18}, {"dex", 7}}}, {"classes", {{"fighter", 5}}}}}}.dump());
+                           json{{"character", {{"abilities", {{"str", 18}, {"dex", 7}}}, {"classes", {{"fighter", 5}}},
+                                                  {"subclasses", {{"fighter", "champion"}}}}}}.dump());
   ASSERT_EQ(full.status, 200u) << full.body;
   json character = full.json()["character"];
   EXPECT_EQ(character["modifiers"]["str"], 4);
@@ -189,12 +190,20 @@ TEST_F(CharactersTest, BadRequestsGetErrorsList) {
       {"create: name blank", "POST", "/frontend/dnd5/characters.json", R"({"character": {"name": "  "}})", 422},
       {"create: name too long", "POST", "/frontend/dnd5/characters.json",
        json{{"character", {{"name", std::string(101, 'x')}}}}.dump(), 422},
+      {"create: name with NUL", "POST", "/frontend/dnd5/characters.json", R"({"character": {"name": "a\u0000b"}})", 422},
+      {"create: name with a control character", "POST", "/frontend/pathfinder2/characters.json",
+       R"({"character": {"name": "a\u001bb"}})", 422},
+      {"create: name with a right-to-left override", "POST", "/frontend/fate/characters.json",
+       R"({"character": {"name": "evil\u202Egnp.exe"}})", 422},
       {"create: unknown system", "POST", "/frontend/gurps/characters.json", R"({"character": {"name": "x"}})", 404},
       {"update: malformed JSON", "PATCH", update, "{\"character\"", 400},
       {"update: character missing", "PATCH", update, R"({"only_head": true})", 400},
       {"update: character a list", "PATCH", update, R"({"character": [1]})", 400},
       {"update: only_head a string", "PATCH", update, R"({"character": {}, "only_head": "yes"})", 400},
       {"update: name emptied", "PATCH", update, R"({"character": {"name": ""}, "only_head": true})", 422},
+      {"update: name with a line separator", "PATCH", update, R"({"character": {"name": "a\u2028b"}, "only_head": true})",
+       422},
+      {"update: NUL in any text", "PATCH", update, R"({"character": {"notes": "x\u0000"}, "only_head": true})", 422},
       {"update: wrong system in the path", "PATCH", "/frontend/fate/characters/" + created["id"].get<std::string>() + ".json",
        R"({"character": {}})", 404},
       {"update: unknown id", "PATCH", "/frontend/dnd5/characters/AAAAAAAAAAAAAAAAAAAAAA.json", R"({"character": {}})", 404},

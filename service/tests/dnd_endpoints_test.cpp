@@ -186,6 +186,36 @@ TEST_F(DndEndpointsTest, WarlocksLearnOneMysticArcanumSpellPerLevel) {
   EXPECT_EQ(learn("fireball", "warlock").status, 201u);         // within the pact slots
 }
 
+TEST_F(DndEndpointsTest, ClassLevelsAreRefusedPastTwentyOrWithoutASubclass) {
+  std::string token = token_for("alice");
+  json hero = create_character(m_port, token, "dnd2024", {{"name", "A"}, {"main_class", "fighter"}});
+  auto save = [&](json classes, json subclasses) {
+    return call_as(m_port, token, "PATCH", path(hero, ".json"),
+                   json{{"character", {{"classes", classes}, {"subclasses", subclasses}}}, {"only_head", true}}.dump());
+  };
+  struct Case {
+    const char* what;
+    json classes, subclasses;
+    unsigned status;
+  };
+  const Case cases[] = {
+      {"fighter 3 without a subclass", {{"fighter", 3}}, {{"fighter", nullptr}}, 422},
+      {"twenty-five levels", {{"fighter", 15}, {"wizard", 10}}, {{"fighter", "champion"}, {"wizard", "evoker"}}, 422},
+      {"twenty levels", {{"fighter", 10}, {"wizard", 10}}, {{"fighter", "champion"}, {"wizard", "evoker"}}, 200},
+  };
+  for (const Case& c : cases) {
+    HttpReply reply = save(c.classes, c.subclasses);
+    EXPECT_EQ(reply.status, c.status) << c.what;
+    if (c.status == 422) {
+      EXPECT_TRUE(reply.json().contains("errors_list")) << reply.body;
+    }
+  }
+  json record = call_as(m_port, token, "GET", "/frontend/characters/" + hero["id"].get<std::string>() + ".json")
+                    .json()["character"];
+  EXPECT_EQ(record["level"], 20);
+  EXPECT_EQ(record["hit_dice"], json({{"10", 10}, {"6", 10}}));
+}
+
 TEST_F(DndEndpointsTest, TheDeadTakeNoDamageAndNoRest) {
   std::string token = token_for("alice");
   json hero = create_character(m_port, token, "dnd2024", {{"name", "A"}, {"main_class", "fighter"}});

@@ -48,6 +48,7 @@ TEST_F(NotesTest, BadNotesAndOtherOwnersAreRefused) {
       {alice, "POST", base + ".json", R"({"title": "t"})", 400},
       {alice, "POST", base + ".json", R"({"note": {"title": 1, "value": "v"}})", 400},
       {alice, "POST", base + ".json", json{{"note", {{"title", std::string(201, 't')}, {"value", ""}}}}.dump(), 422},
+      {alice, "POST", base + ".json", R"({"note": {"title": "t", "value": "before\u0000after"}})", 422},
       {alice, "PATCH", base + "/99999.json", R"({"note": {"title": "t", "value": "v"}})", 404},
       {bob, "GET", base + ".json", "", 404},
       {bob, "PATCH", path, R"({"note": {"title": "mine", "value": "v"}})", 404},
@@ -74,6 +75,28 @@ TEST_F(NotesTest, CampaignNotesAreSharedWithItsPlayersOnly) {
   EXPECT_EQ(call(outsider, "GET", base).status, 404u);
   EXPECT_EQ(call(outsider, "POST", base, {{"note", {{"title", "x"}, {"value", "y"}}}}).status, 404u);
   EXPECT_EQ(call(gm, "GET", "/frontend/campaigns/nosuch/notes.json").status, 404u);
+}
+
+TEST_F(NotesTest, OnlyTheGameMasterChangesTheCampaignsNotes) {
+  std::string gm = token_for("gm");
+  std::string player = token_for("player");
+  std::string id = campaign("gm", "dnd5", {character(player, "dnd5")});
+  std::string base = "/frontend/campaigns/" + id + "/notes";
+  HttpReply made = call(gm, "POST", base + ".json", {{"note", {{"title", "Plot"}, {"value", "the duke lies"}}}});
+  ASSERT_EQ(made.status, 201u) << made.body;
+  std::string path = base + "/" + std::to_string(made.json()["note"]["id"].get<int>()) + ".json";
+  const json change = {{"note", {{"title", "Plot"}, {"value", "nothing to see"}}}};
+  for (auto [method, target, body] : {std::tuple{"POST", base + ".json", change}, std::tuple{"PATCH", path, change},
+                                      std::tuple{"DELETE", path, json(nullptr)}}) {
+    HttpReply refused = call(player, method, target, body);
+    EXPECT_EQ(refused.status, 403u) << method << ": " << refused.body;
+    EXPECT_EQ(refused.errors(), std::vector<std::string>{"Only the campaign's game master can do this"});
+  }
+  json notes = call(player, "GET", base + ".json").json()["notes"];
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0]["value"], "the duke lies");
+  EXPECT_EQ(call(gm, "PATCH", path, change).status, 200u);
+  EXPECT_EQ(call(gm, "DELETE", path).status, 200u);
 }
 
 TEST(HtmlSanitizer, KeepsMarkdownTagsAndDropsEverythingElse) {

@@ -53,6 +53,45 @@ TEST_F(SharingTest, ShareLinkAndPdfNeedNoTokenButAnUnguessableId) {
   }
 }
 
+// Whatever a client stored in a feature's texts, the owner's fetch and the
+// public share link give it back only through the notes' allow-list.
+TEST_F(SharingTest, FeatureTextsSentInAnUpdateLeaveSanitised) {
+  std::string token = token_for("alice");
+  json character = create_character(m_port, token, "daggerheart", {{"name", "Ash"}});
+  const std::string id = character["id"];
+  const std::string payload = R"html(<p onclick="steal()">Fine</p><img src=x onerror=alert(1)><script>alert(2)</script>)html"
+                              R"html(<a href="javascript:alert(3)">link</a>)html";
+  json features = json::array({{{"slug", "mine"},
+                                {"title", "Mine"},
+                                {"origin", "character"},
+                                {"description", payload},
+                                {"info", {{"enhancements", json::array({{{"name", "More"}, {"description", payload}}})}}}},
+                               {{"slug", "odd"}, {"description", 5}}});
+  HttpReply updated = call_as(m_port, token, "PATCH", "/frontend/daggerheart/characters/" + id + ".json",
+                              json{{"character", {{"features", features}}}, {"only_head", true}}.dump());
+  ASSERT_EQ(updated.status, 200u) << updated.body;
+
+  for (const auto& [name, reply] :
+       {std::pair{"owner", call_as(m_port, token, "GET", "/frontend/characters/" + id + ".json")},
+        std::pair{"share link", get("/characters/" + id + ".json")}}) {
+    json body = reply.json();
+    json record = body.contains("character") ? body["character"] : body;
+    json mine;
+    for (const json& feature : record["features"]) {
+      if (feature.value("slug", "") == "mine") mine = feature;
+      if (feature.value("slug", "") == "odd") EXPECT_EQ(feature["description"], "") << name;
+    }
+    ASSERT_TRUE(mine.is_object()) << name << ": " << reply.body;
+    for (const std::string html : {mine["description"].get<std::string>(),
+                                   mine["info"]["enhancements"][0]["description"].get<std::string>()}) {
+      EXPECT_NE(html.find("<p>Fine</p>"), std::string::npos) << name << ": " << html;
+      for (const char* unsafe : {"onclick", "onerror", "<script", "javascript:"}) {
+        EXPECT_EQ(html.find(unsafe), std::string::npos) << name << " kept " << unsafe << ": " << html;
+      }
+    }
+  }
+}
+
 TEST_F(SharingTest, ALongRecordMakesASeveralPagePdf) {
   std::string token = token_for("alice");
   json character = create_character(m_port, token, "fate", {{"name", "Длинный <b>&amp;</b>"}});

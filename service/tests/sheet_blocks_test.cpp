@@ -25,6 +25,11 @@ TEST_F(SheetBlocksTest, BonusesReachTheRecordWhileEnabled) {
   EXPECT_EQ(bonus["comment"], "Ring");
   EXPECT_EQ(bonus["enabled"], true);
   EXPECT_EQ(call(token, "GET", base + ".json").json()["bonuses"], json::array({bonus}));
+  // Listed newest first, as the sheet puts a new bonus at the top.
+  json later = {{"bonus", {{"comment", "Cloak"}, {"value", {{"armor_class", 1}}}}}};
+  json cloak = call(token, "POST", base + ".json", later).json()["bonus"];
+  EXPECT_EQ(call(token, "GET", base + ".json").json()["bonuses"], json::array({cloak, bonus}));
+  ASSERT_EQ(call(token, "DELETE", base + "/" + std::to_string(cloak["id"].get<int>()) + ".json").status, 200u);
   json active = record(token, id)["active_bonuses"];
   ASSERT_EQ(active.size(), 1u);
   EXPECT_EQ(active[0]["value"]["armor_class"], 1);
@@ -185,7 +190,8 @@ TEST_F(SheetBlocksTest, HomebrewItemsJoinTheUsersCatalogueAndTheCharacter) {
   std::string bob = token_for("bob");
   std::string id = character(alice, "daggerheart");
   std::string path = "/frontend/daggerheart/characters/" + id + "/homebrew_items.json";
-  HttpReply made = call(alice, "POST", path, {{"item", {{"name", "Lucky coin"}, {"description", "Shiny."}}}});
+  HttpReply made = call(alice, "POST", path,
+                        {{"item", {{"name", "Lucky coin"}, {"description", "*Shiny.* <script>alert(1)</script>"}}}});
   ASSERT_EQ(made.status, 201u) << made.body;
   std::string item_id = made.json()["item"]["id"];
   EXPECT_EQ(homebrew_catalogue(alice, "daggerheart").size(), 1u);
@@ -194,11 +200,15 @@ TEST_F(SheetBlocksTest, HomebrewItemsJoinTheUsersCatalogueAndTheCharacter) {
   json owned = item_by_catalogue_id(alice, "/frontend/daggerheart/characters/" + id, item_id);
   EXPECT_EQ(owned["name"], "Lucky coin");
   EXPECT_EQ(owned["has_description"], true);
-  EXPECT_EQ(call(alice, "GET", "/frontend/info/items/" + item_id + ".json").json()["value"], "Shiny.");
+  // Shown as markup: rendered and sanitised like a note, never as sent.
+  std::string shown = call(alice, "GET", "/frontend/info/items/" + item_id + ".json").json()["value"];
+  EXPECT_NE(shown.find("<em>Shiny.</em>"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("<script"), std::string::npos) << shown;
   EXPECT_EQ(call(bob, "GET", "/frontend/info/items/" + item_id + ".json").status, 404u);
   std::string bobs = character(bob, "daggerheart");
   EXPECT_EQ(call(bob, "POST", "/frontend/daggerheart/characters/" + bobs + "/items.json", {{"item_id", item_id}}).status, 404u);
   for (const json& bad : {json{{"item", {{"name", ""}}}}, json{{"item", {{"name", std::string(101, 'n')}}}},
+                          json{{"item", {{"name", "Lucky\u202Ecoin"}}}}, json{{"item", {{"name", "a\x07" "b"}}}},
                           json{{"item", {{"name", "x"}, {"description", std::string(5001, 'd')}}}}}) {
     EXPECT_EQ(call(alice, "POST", path, bad).status, 422u) << bad.dump();
   }

@@ -96,12 +96,49 @@ TEST_F(UsersProfileTest, NewPasswordSignsOutEveryOtherDevice) {
   std::string here = token_for("carol");
   std::string elsewhere = sign_in("carol", k_password).json()["access_token"];
   HttpReply reply = call("PATCH", "/frontend/users.json", here,
-                         {{"user", {{"password", "a brand new secret"}, {"password_confirmation", "a brand new secret"}}}});
+                         {{"user",
+                           {{"password", "a brand new secret"},
+                            {"password_confirmation", "a brand new secret"},
+                            {"current_password", k_password}}}});
   ASSERT_EQ(reply.status, 200u) << reply.body;
   EXPECT_EQ(sign_in("carol", k_password).status, 422u);
   EXPECT_EQ(sign_in("carol", "a brand new secret").status, 200u);
   EXPECT_EQ(call("GET", "/frontend/users/info.json", here).status, 200u);
   EXPECT_EQ(call("GET", "/frontend/users/info.json", elsewhere).status, 401u);
+}
+
+TEST_F(UsersProfileTest, ANewPasswordWantsTheCurrentOneUnlessTheAccountNeverHadOne) {
+  std::string token = token_for("dave");
+  std::string elsewhere = sign_in("dave", k_password).json()["access_token"];
+  const json fresh = {{"password", "a brand new secret"}, {"password_confirmation", "a brand new secret"}};
+  struct Case {
+    const char* name;
+    json current;
+  };
+  const Case refused[] = {{"no current password", nullptr}, {"wrong current password", "not my password"},
+                          {"empty current password", ""}};
+  for (const Case& c : refused) {
+    json user = fresh;
+    if (!c.current.is_null()) user["current_password"] = c.current;
+    HttpReply reply = call("PATCH", "/frontend/users.json", token, {{"user", user}});
+    EXPECT_EQ(reply.status, 422u) << c.name << ": " << reply.body;
+    EXPECT_EQ(reply.errors(), std::vector<std::string>{"Current password is wrong"}) << c.name;
+  }
+  // Nothing changed and nobody was signed out.
+  EXPECT_EQ(sign_in("dave", k_password).status, 200u);
+  EXPECT_EQ(call("GET", "/frontend/users/info.json", elsewhere).status, 200u);
+  // Other changes never needed it.
+  EXPECT_EQ(call("PATCH", "/frontend/users.json", token, {{"user", {{"color_schema", "dark"}}}}).status, 200u);
+
+  // An account made through Telegram has no password to give.
+  {
+    auto db = m_service->store().acquire();
+    auto stmt = db->prepare("UPDATE users SET password_hash = '' WHERE id = ?1");
+    stmt.bind(1, user_id("dave"));
+    stmt.run();
+  }
+  EXPECT_EQ(call("PATCH", "/frontend/users.json", token, {{"user", fresh}}).status, 200u);
+  EXPECT_EQ(sign_in("dave", "a brand new secret").status, 200u);
 }
 
 TEST_F(UsersProfileTest, DeletingTheAccountRemovesEverythingItOwnsAndNothingElse) {

@@ -71,7 +71,7 @@ test('inside Telegram the settings menu has no logout row', async ({ page, reque
   await expect(page.getByRole('button', { name: 'Logout' })).toHaveCount(0);
 });
 
-test('a new password is saved, and a wrong confirmation is refused with the service message', async ({
+test('a new password is saved with the current one, and wrong entries are refused with the service message', async ({
   page,
   request,
 }) => {
@@ -84,7 +84,14 @@ test('a new password is saved, and a wrong confirmation is refused with the serv
   await expect(page.getByText("Password confirmation doesn't match the password")).toBeVisible();
   await expect(page.getByLabel('Password confirmation')).toHaveValue('another one!');
 
+  // A session alone cannot change the password: the current one is asked for.
   await page.getByLabel('Password confirmation').fill('a new secret!');
+  await page.getByLabel('Current password').fill('not my password');
+  await page.locator('.account-save').click();
+  await expect(page.getByText('Current password is wrong')).toBeVisible();
+  expect(await signInThroughService(request, username, password)).toBe(200);
+
+  await page.getByLabel('Current password').fill(password);
   await page.locator('.account-save').click();
   await expect(page.getByText('User is updated')).toBeVisible();
   expect(await signInThroughService(request, username, 'a new secret!')).toBe(200);

@@ -142,3 +142,38 @@ test('formula bonus: empty entries are dropped and only "Add" is offered where t
     'Strength 1',
   ]);
 });
+
+test('bonuses stand newest first, also when the tab is opened again', async ({ page, request }) => {
+  await page.setViewportSize({ width: 1408, height: 900 });
+  const { token } = await signedIn(page, request);
+  const hero = await createCharacter(request, token, 'pathfinder2', { name: 'Amiri', skip_guide: true });
+  const made = await request.post(
+    `/frontend/pathfinder2/characters/${hero.id}/bonuses.json?platform=web&version=0.4.36`,
+    {
+      headers: { Authorization: `Bearer ${token}` },
+      data: { bonus: { comment: 'Older', value: { str: { type: 'add', value: '1' } } } },
+    },
+  );
+  expect(made.ok()).toBe(true);
+  await openSheet(page, 'Amiri');
+  await sheetTab(page, 'Bonuses').click();
+  const block = page.locator('.bonuses');
+  const titles = block.locator('.bonus .block-card-title');
+  await expect(titles).toHaveText(['Older']);
+
+  await block.getByRole('button', { name: 'Add modificator' }).click();
+  await choose(page, block.locator('.bonus-formulas > .block-row'), /^Modify's target/, 'Strength');
+  await block.getByRole('button', { name: 'Add target' }).click();
+  await block.locator('.bonus-formula[data-target="str"]').getByLabel("Modify's value").fill('2');
+  await block.getByLabel("Modificator's name").fill('Newer');
+  const created = page.waitForResponse(
+    (r) => r.request().method() === 'POST' && r.url().includes('/bonuses.json'),
+  );
+  await block.getByRole('button', { name: 'Save' }).click();
+  expect((await created).ok()).toBe(true);
+  await expect(titles).toHaveText(['Newer', 'Older']);
+
+  await openSheet(page, 'Amiri');
+  await sheetTab(page, 'Bonuses').click();
+  await expect(titles).toHaveText(['Newer', 'Older']);
+});

@@ -9,6 +9,7 @@ import {
   signedIn,
   test,
 } from './sheet-support';
+import { withStoredSettings } from './users';
 
 // The service keeps a character's `features` as a record member like any other, so limited features
 // reach it the way another device would store them: a head-only update.
@@ -148,4 +149,32 @@ test('a feature without a used count shows every use spent: "-" sends nothing, "
   // A fresh load: the sheet must come back with what the service stored.
   await openSheet(page, 'Tharivol');
   await expect(count(page, 'channel_divinity')).toHaveText('1');
+});
+
+test('a passive feature is shown with its title at half opacity, a chosen one at full', async ({
+  page,
+  request,
+}) => {
+  await page.setViewportSize({ width: 1500, height: 1000 });
+  const { token } = await signedIn(page, request);
+  const hero = await createCharacter(request, token, 'dnd5', { name: 'Ilsa', skip_guide: true });
+  const passive = {
+    id: 'keen-senses',
+    slug: 'keen_senses',
+    title: 'Keen Senses',
+    description: '<p>Already applied.</p>',
+    kind: 'update_result',
+    origin: 'race',
+  };
+  await patchCharacter(request, token, hero, { features: [passive, { ...limited[0], used_count: 0 }] });
+  // Ungrouped, with passive features shown, so both stand in one list.
+  await withStoredSettings(page, { FeaturesFiltersStatus: 'showPassive' });
+  await openSheet(page, 'Ilsa');
+  const opacity = (slug: string) =>
+    feature(page, slug)
+      .locator('.feature-header')
+      .evaluate((header) => getComputedStyle(header).opacity);
+  await expect(feature(page, 'keen_senses')).toBeVisible();
+  expect(await opacity('keen_senses')).toBe('0.5');
+  expect(await opacity('second_wind')).toBe('1');
 });

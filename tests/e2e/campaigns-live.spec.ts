@@ -115,8 +115,10 @@ function subscribeRaw(url: string, campaignId: string): Promise<string> {
     socket.on('unexpected-response', (_request, response) => resolve(`http ${response.statusCode}`));
     socket.on('error', () => resolve('error'));
     socket.on('message', (data) => {
-      const frame = JSON.parse(String(data)) as { type?: string };
-      if (frame.type === 'welcome') {
+      const frame = JSON.parse(String(data)) as { type?: string; reason?: string; reconnect?: boolean };
+      if (frame.type === 'disconnect') {
+        resolve(`disconnect ${frame.reason} reconnect ${frame.reconnect}`);
+      } else if (frame.type === 'welcome') {
         const identifier = JSON.stringify({ channel: 'CampaignChannel', campaign_id: campaignId });
         socket.send(JSON.stringify({ command: 'subscribe', identifier }));
       } else if (frame.type === 'confirm_subscription' || frame.type === 'reject_subscription') {
@@ -127,7 +129,7 @@ function subscribeRaw(url: string, campaignId: string): Promise<string> {
   });
 }
 
-test('the channel refuses a missing token, and a subscription by someone outside the campaign', async ({
+test('the channel turns away a missing token for good, and a subscription by someone outside the campaign', async ({
   page,
   request,
   baseURL,
@@ -137,12 +139,43 @@ test('the channel refuses a missing token, and a subscription by someone outside
   const stranger = await signedIn(page, request);
   const cable = `ws://${new URL(baseURL as string).host}/cable`;
 
-  expect(await subscribeRaw(cable, campaign.id)).toBe('http 401');
-  expect(await subscribeRaw(`${cable}?access_token=not-a-token`, campaign.id)).toBe('http 401');
+  // Switched, then told not to come back, as Action Cable does: a status code would only make
+  // the client's monitor try again and again.
+  const unauthorized = 'disconnect unauthorized reconnect false';
+  expect(await subscribeRaw(cable, campaign.id)).toBe(unauthorized);
+  expect(await subscribeRaw(`${cable}?access_token=not-a-token`, campaign.id)).toBe(unauthorized);
   expect(await subscribeRaw(`${cable}?access_token=${stranger.token}`, campaign.id)).toBe(
     'reject_subscription',
   );
   expect(await subscribeRaw(`${cable}?access_token=${master.token}`, campaign.id)).toBe(
     'confirm_subscription',
   );
+});
+
+test('signed out elsewhere, the open rolls tab loses its channel, says so and stops trying', async ({
+  page,
+  request,
+}) => {
+  await page.setViewportSize({ width: 1408, height: 900 });
+  const master = await signedIn(page, request);
+  await createCampaignFor(request, master.token, 'Closed Table', 'dnd5');
+  await openCampaign(page, 'Closed Table');
+  const channel = confirmedChannel(page);
+  await page.getByRole('tab', { name: 'Rolls history' }).click();
+  const socket = await channel;
+  const opened: string[] = [];
+  page.on('websocket', (later) => opened.push(later.url()));
+
+  const closed = socket.waitForEvent('close');
+  const signOut = await request.delete('/frontend/signin.json?platform=web&version=0.4.36', {
+    headers: { Authorization: `Bearer ${master.token}` },
+  });
+  expect(signOut.ok()).toBe(true);
+  await closed;
+  await expect(
+    page.getByRole('alert').filter({ hasText: 'Could not connect to the live rolls of the campaign' }),
+  ).toBeVisible();
+  // Past the library's stale threshold: a running monitor would have reopened by now.
+  await page.waitForTimeout(7000);
+  expect(opened).toEqual([]);
 });

@@ -1,5 +1,5 @@
 import AxeBuilder from '@axe-core/playwright';
-import type { Page } from '@playwright/test';
+import type { Page, WebSocket as PageSocket } from '@playwright/test';
 import {
   createCampaignFor,
   memberOf,
@@ -52,6 +52,10 @@ test('a game master creates campaigns, and the filters list only the systems pre
   const items = page.locator('.campaign-item');
   await expect(items).toHaveText([/Neon Nights\s*Fate/, /Harbor of Ash\s*D&D 5/, /Second Fate\s*Fate/]);
   await expect(filters).toHaveText(['All', 'D&D 5', 'Fate']);
+
+  // The service lists them in the same order after a reload.
+  await openCampaigns(page);
+  await expect(items).toHaveText([/Neon Nights/, /Harbor of Ash/, /Second Fate/]);
 
   await filters.filter({ hasText: 'D&D 5' }).click();
   await expect(items).toHaveText([/Harbor of Ash/]);
@@ -152,6 +156,11 @@ test('someone outside a campaign sees the page to join from, but neither its mem
   await expect(stranger.page.locator('.campaign-title')).toHaveText('Closed Table');
   await expect(stranger.page.getByRole('button', { name: 'Join campaign' })).toBeVisible();
   await expect(stranger.page.locator('.campaign-members')).toHaveCount(0);
+  // The items are refused to someone outside: the Equipment tab says so instead of loading on.
+  const equipment = stranger.page.locator('.sheet-layout .equipment-panel');
+  await expect(equipment.getByRole('alert')).not.toHaveText('');
+  await expect(equipment.locator('.loading-indicator')).toHaveCount(0);
+  await expect(equipment.getByRole('button', { name: 'Add items' })).toHaveCount(0);
 
   // Watched from the socket's creation on: the refusal follows the welcome at once.
   const rejected = new Promise<void>((resolve) => {
@@ -167,6 +176,42 @@ test('someone outside a campaign sees the page to join from, but neither its mem
   await expect(stranger.page.locator('.campaign-roll')).toHaveCount(0);
   await expect(stranger.page.locator('.notice-alert')).toHaveCount(0);
   await stranger.page.context().close();
+});
+
+test("a campaign that cannot be fetched leaves the page empty, without the last campaign's members or live channel", async ({
+  page,
+  request,
+}) => {
+  const master = await signedIn(page, request);
+  await createCampaignFor(request, master.token, 'First Light', 'dnd5');
+  const vanished = await createCampaignFor(request, master.token, 'Vanished', 'dnd5');
+  await openCampaign(page, 'First Light');
+  const confirmed = new Promise<PageSocket>((resolve) => {
+    page.on('websocket', (socket) =>
+      socket.on('framereceived', (frame) => {
+        if (String(frame.payload).includes('confirm_subscription')) resolve(socket);
+      }),
+    );
+  });
+  await page.getByRole('tab', { name: 'Rolls history' }).click();
+  const socket = await confirmed;
+
+  // Gone behind the page's back: the list still offers it, the fetch fails.
+  const removed = await request.delete(
+    `/frontend/campaigns/${vanished.id}.json?platform=web&version=0.4.36`,
+    {
+      headers: { Authorization: `Bearer ${master.token}` },
+    },
+  );
+  expect(removed.ok()).toBe(true);
+  const closed = socket.waitForEvent('close');
+  const fetched = page.waitForResponse((r) => r.url().includes(`/frontend/campaigns/${vanished.id}.json`));
+  await page.locator('.campaign-open').filter({ hasText: 'Vanished' }).click();
+  expect((await fetched).ok()).toBe(false);
+  await expect(page.locator('.notice-alert')).not.toHaveCount(0);
+  await expect(page.locator('.campaign-title')).toHaveCount(0);
+  await expect(page.locator('.campaign-page')).not.toContainText('First Light');
+  await closed;
 });
 
 test('deleting a campaign asks first, and Cancel keeps it', async ({ page, request }) => {

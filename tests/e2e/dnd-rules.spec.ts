@@ -59,7 +59,7 @@ test('dnd2024: a long rest gives back every spent hit die', async ({ page, reque
   expect((await fetchRecord(request, token, character.id)).spent_hit_dice).toEqual({ '10': 0 });
 });
 
-test('dnd2024: class levels reaching the subclass level are not sent without a subclass', async ({
+test('dnd2024: class levels are saved only with a subclass at its level and at most 20 levels in all', async ({
   page,
   request,
 }) => {
@@ -78,4 +78,18 @@ test('dnd2024: class levels reaching the subclass level are not sent without a s
   await levels.getByRole('button', { name: 'Save', exact: true }).click();
   await expect(page.getByText('You need to select subclasses for all classes')).toBeVisible();
   expect(patches).toEqual([]);
+
+  // Past 20 levels in all: the service refuses and its message is shown.
+  await patchCharacter(request, token, character, {
+    classes: { fighter: 20 },
+    subclasses: { fighter: 'champion' },
+  });
+  await openSheet(page, 'Vera');
+  await right(page).getByRole('tab', { name: 'Leveling' }).click();
+  await levels.locator('.dnd-other-class[data-class="wizard"]').getByText('Wizard').click();
+  const refused = page.waitForResponse((r) => r.request().method() === 'PATCH');
+  await levels.getByRole('button', { name: 'Save', exact: true }).click();
+  expect((await refused).status()).toBe(422);
+  await expect(page.getByText("The character's total level can't be above 20")).toBeVisible();
+  expect((await fetchRecord(request, token, character.id)).classes).toEqual({ fighter: 20 });
 });

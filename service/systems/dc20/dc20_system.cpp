@@ -116,6 +116,21 @@ AncestryChoice checked_ancestry_feats(const json& form) {
   return choice;
 }
 
+// What the stored traits cost. Stored records are read leniently: a trait the
+// catalogue no longer has costs nothing.
+int stored_traits_price(const json& feats) {
+  int price = 0;
+  if (!feats.is_object()) return price;
+  for (const auto& [ancestry, slugs] : feats.items()) {
+    if (!slugs.is_array()) continue;
+    for (const json& slug : slugs) {
+      const json* trait = slug.is_string() ? find_trait(ancestry, slug.get<std::string>()) : nullptr;
+      if (trait) price += int_member(*trait, "price");
+    }
+  }
+  return price;
+}
+
 json entry_list(const json& stored, std::string_view slug_key, std::string_view ability) {
   json entry = stored.is_object() ? stored : json::object();
   entry["slug"] = slug_key;
@@ -163,6 +178,37 @@ public:
     record["conditions_v2"] = json::object();
     recompute(record);
     return record;
+  }
+
+  // The sheet's trait picker saves through an update: the traits obey the same
+  // rules as on the creation form, and the points left must be what the
+  // character's points buy after them, so no update can grant points.
+  std::optional<UpdateRefusal> check_update(const json& stored, json& sent) const override {
+    if (!sent.is_object() || (!sent.contains("ancestry_feats") && !sent.contains("ancestry_points"))) {
+      return std::nullopt;
+    }
+    const json record = stored.is_object() ? stored : json::object();
+    const int budget = int_member(record, "ancestry_points", k_start_ancestry_points) +
+                       stored_traits_price(object_member(record, "ancestry_feats"));
+    int spent = stored_traits_price(object_member(record, "ancestry_feats"));
+    if (sent.contains("ancestry_feats")) {
+      try {
+        AncestryChoice choice = checked_ancestry_feats(json{{"ancestry_feats", sent["ancestry_feats"]}});
+        spent = k_start_ancestry_points - choice.points;
+        sent["ancestry_feats"] = std::move(choice.feats);
+      } catch (const FormRefused& refused) {
+        return UpdateRefusal{refused.message(), refused.member()};
+      }
+    }
+    const int left = budget - spent;
+    const json* points = find_member(sent, "ancestry_points");
+    if (!points) {
+      sent["ancestry_points"] = left;
+      return std::nullopt;
+    }
+    if (!points->is_number_integer()) return UpdateRefusal{Message::member_wrong_type, "ancestry_points"};
+    if (points->get<std::int64_t>() != left) return UpdateRefusal{Message::dc20_ancestry_points_mismatch, ""};
+    return std::nullopt;
   }
 
   void recompute(json& record) const override {

@@ -21,6 +21,16 @@ public:
 
   void recompute(json& record) const override { recompute_record(record, m_edition); }
 
+  std::optional<UpdateRefusal> check_update(const json& stored, json& sent) const override {
+    if (!sent.is_object() || (!sent.contains("classes") && !sent.contains("subclasses"))) return std::nullopt;
+    json merged = stored.is_object() ? stored : json::object();
+    for (const char* member : {"classes", "subclasses", "main_class"}) {
+      if (auto it = sent.find(member); it != sent.end()) merged[member] = *it;
+    }
+    if (auto refusal = class_levels_refusal(merged, m_edition)) return UpdateRefusal{*refusal, {}};
+    return std::nullopt;
+  }
+
   std::optional<int> modifier(const json& record, CheckKind kind, std::string_view key) const override {
     switch (kind) {
       case CheckKind::spell_attack: {
