@@ -1,5 +1,8 @@
 #include "api/routes.h"
 
+#include "api/cthulhu7/cthulhu7_routes.h"
+#include "api/fallout/fallout_routes.h"
+
 namespace tomewright::api {
 
 void register_routes(http::Router& router, Context& context) {
@@ -7,6 +10,9 @@ void register_routes(http::Router& router, Context& context) {
   register_notification_routes(router, context);
   register_character_routes(router, context);
   register_dnd_routes(router, context);
+  register_fallout_routes(router, context);
+  register_cthulhu7_routes(router, context);
+  register_cosmere_routes(router, context);
   register_sheet_block_routes(router, context);
   register_homebrew_routes(router, context);
   register_monitoring_routes(router, context);

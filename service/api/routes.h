@@ -24,5 +24,6 @@ void register_feedback_routes(http::Router& router, Context& context);
 void register_bot_page_routes(http::Router& router, Context& context);
 void register_campaign_routes(http::Router& router, Context& context);
 void register_dnd_routes(http::Router& router, Context& context);
+void register_cosmere_routes(http::Router& router, Context& context);
 
 }  // namespace tomewright::api

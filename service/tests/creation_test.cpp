@@ -154,8 +154,9 @@ TEST_F(CreationTest, RecomputeFollowsSheetUpdates) {
   EXPECT_EQ(level_up["spells_info"]["max_spell_level"], 2);
 
   json fo = create_character(m_port, token, "fallout", {{"name", "F"}});
-  json fo_after = patch("fallout", fo, {{"skills", {{"small_guns", 2}}}, {"tag_skills", {"small_guns"}}});
-  EXPECT_EQ(fo_after["skills"][11]["modifier"], 4);
+  // A tag skill starts at rank 2 and may not pass 3 at the first level.
+  json fo_after = patch("fallout", fo, {{"skills", {{"small_guns", 1}}}, {"tag_skills", {"small_guns"}}});
+  EXPECT_EQ(fo_after["skills"][11]["modifier"], 3);
   EXPECT_EQ(fo_after["skills"][11]["expertise"], true);
   EXPECT_EQ(fo_after["tag_skill_boosts"], 2);
 

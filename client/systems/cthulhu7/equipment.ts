@@ -1,7 +1,5 @@
 import type { EquipmentSettings } from '../../sheet/equipment/equipmentBlock';
+import { ItemForm } from './ItemForm';
 
-/**
- * Call of Cthulhu has no item catalogue: its own item-adding form takes the catalogue's place
- * through `selectingComponent` once the system provides it.
- */
-export const cthulhu7Equipment: EquipmentSettings = { itemFilters: [] };
+/** Call of Cthulhu has no item catalogue: its item-adding form takes the catalogue's place. */
+export const cthulhu7Equipment: EquipmentSettings = { itemFilters: [], selectingComponent: ItemForm };

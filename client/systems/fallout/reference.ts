@@ -8,3 +8,6 @@ export interface FalloutReference {
 }
 
 export const falloutReference: FalloutReference = data;
+
+/** Attribute keys in the reference order. */
+export const falloutAttributeKeys = ['str', 'per', 'end', 'cha', 'int', 'agi', 'lck'] as const;
