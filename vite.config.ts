@@ -34,5 +34,16 @@ export default defineConfig({
     reportCompressedSize: false,
     // Read by the asset report to tell which files the first load fetches.
     manifest: true,
+    rollupOptions: {
+      output: {
+        // Each system's tables form one chunk named after the system, whoever imports them
+        // (its sheet, its creation form, the list's summaries): a user who lists or opens
+        // characters of one system downloads that system's tables and no other's.
+        manualChunks(id) {
+          const table = /\/client\/systems\/([a-z0-9]+)\/reference\.(?:ts|json)$/.exec(id);
+          return table ? `reference-${table[1]}` : undefined;
+        },
+      },
+    },
   },
 });

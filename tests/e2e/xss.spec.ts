@@ -104,7 +104,8 @@ test('a homebrew item description and an item note with payloads stay inert', as
 
   await page.getByRole('button', { name: 'Add homebrew item' }).click();
   await page.getByLabel('Item name').fill('Cursed lantern');
-  await page.getByLabel('Item description').fill(all);
+  // One paragraph each, so that no payload hides the next inside its own raw HTML block.
+  await page.getByLabel('Item description').fill(payloads.join('\n\n'));
   await page.getByRole('button', { name: 'Add', exact: true }).click();
   const row = itemRow(stateList(page, 'In backpack'), 'Cursed lantern');
   await expect(row).toBeVisible();
@@ -112,7 +113,10 @@ test('a homebrew item description and an item note with payloads stay inert', as
   await row.getByRole('button', { name: 'Item actions' }).click();
   await page.getByRole('menuitem', { name: 'Info' }).click();
   const details = page.getByRole('dialog', { name: 'Cursed lantern' });
-  await expect(details.locator('.markup')).toContainText('open me');
+  // Rendered from Markdown like a note: raw HTML tags are left out, their text and the
+  // Markdown link stay, the link without its dangerous address.
+  await expect(details.locator('.markup')).toContainText('markdown link');
+  await expect(details.locator('.markup a[href^="javascript"], .markup [onerror]')).toHaveCount(0);
   await clickLinks(page);
   await page.waitForTimeout(300);
   expect(await fired(page)).toBeNull();
