@@ -92,6 +92,8 @@ test('a skill check goes through the roller, a talent is taken and a rest heals'
   await right(page).getByText('Investigator: Watchful Eye').click();
   expect((await taken).status()).toBe(200);
   await expect(right(page).getByText('Talent points - 2/2')).toBeVisible();
+  // The refetched tree replaces the old one in place: the path stays open and shows the new talent held.
+  await expect(right(page).getByRole('checkbox', { name: 'Investigator: Watchful Eye' })).toBeChecked();
   // Giving up the key talent while its child is held is refused on the sheet.
   await right(page).getByText('Opportunist').click();
   await expect(page.getByText('There are nested selected talents')).toBeVisible();

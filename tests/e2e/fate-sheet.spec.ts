@@ -1,5 +1,5 @@
 import { left, right, sheetCharacter } from './cosmere-support';
-import { expect, fetchRecord, openSheet, recordBotRequests, test } from './sheet-support';
+import { expect, fetchRecord, openSheet, patchCharacter, recordBotRequests, test } from './sheet-support';
 
 test('aspects and fate points are kept, and a skill is set on the ladder', async ({ page, request }) => {
   const { token, character } = await sheetCharacter(page, request, 'fate', { name: 'Harry' });
@@ -37,6 +37,8 @@ test('a stunt rolls through the Fate panel and stress boxes are marked and clear
   request,
 }) => {
   const { token, character } = await sheetCharacter(page, request, 'fate', { name: 'Molly' });
+  // Two boxes come with an unrated Physique; Average Physique adds the third that is marked below.
+  await patchCharacter(request, token, character, { selected_skills: { physique: 1 } });
   const sent = recordBotRequests(page);
   await openSheet(page, 'Molly');
 
