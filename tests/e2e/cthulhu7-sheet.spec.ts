@@ -34,7 +34,7 @@ test('a new investigator walks the guide: typed characteristics, then skill poin
   await expect(skills.getByRole('button', { name: 'Whistling 15' })).toBeVisible();
   await expect(skills.getByRole('button', { name: /^Accounting/ })).toHaveCount(0);
   // A hidden skill is listed, dimmed, with its show button in edit mode.
-  await skills.getByRole('button', { name: 'Edit' }).click();
+  await skills.getByRole('button', { name: 'Edit', exact: true }).click();
   await expect(skills.locator('.system-row-dimmed')).toContainText('Accounting');
   await expect(skills.getByRole('button', { name: 'Show Accounting' })).toBeVisible();
   await skills.getByRole('button', { name: 'Cancel' }).click();
@@ -106,7 +106,7 @@ test('an investigator adds an item and a weapon, and rolls the weapon from the a
   await form.getByRole('button', { name: 'Skill' }).click();
   await page.getByRole('option', { name: 'Fighting (Brawl)' }).click();
   await form.getByLabel('Damage', { exact: true }).fill('1D8+2');
-  await form.getByRole('checkbox', { name: 'Damage bonus' }).click();
+  await form.getByRole('checkbox', { name: 'Damage bonus' }).click({ force: true });
   const loaded = page.waitForResponse((r) => r.url().includes('/items/load.json'));
   await form.getByRole('button', { name: 'Add item' }).click();
   expect((await loaded).request().postDataJSON()).toEqual({

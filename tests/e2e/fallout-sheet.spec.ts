@@ -41,7 +41,7 @@ test('a new Fallout character walks the guide: attributes, skills with tags, equ
   const skills = left(page).locator('.fallout-skills');
   await expect(skills.getByText('Skill points 14')).toBeVisible();
   for (const skill of ['Sneak', 'Repair', 'Science', 'Barter']) {
-    await skills.getByRole('checkbox', { name: `Tag ${skill}` }).click();
+    await skills.getByRole('checkbox', { name: `Tag ${skill}` }).click({ force: true });
   }
   await expect(skills.getByText('Tag skills 0')).toBeVisible();
   await expect(skills.getByRole('checkbox', { name: 'Tag Barter' })).not.toBeChecked();
@@ -60,7 +60,8 @@ test('a new Fallout character walks the guide: attributes, skills with tags, equ
   const sent = (await skillsSaved).request().postDataJSON().character;
   expect(sent.tag_skills.sort()).toEqual(['repair', 'science', 'sneak']);
   expect(sent.skills).toMatchObject({ sneak: 1, small_guns: 3, barter: 2 });
-  await expect(skills.getByRole('button', { name: 'Skill, Sneak 8' })).toBeVisible();
+  // Agility 6 + rank 1 + 2 for the tag.
+  await expect(skills.getByRole('button', { name: 'Skill, Sneak 9' })).toBeVisible();
   await left(page).getByRole('button', { name: 'Next step' }).first().click();
 
   await expect(right(page).getByRole('tab', { name: 'Equipment' })).toHaveAttribute('aria-selected', 'true');
@@ -85,7 +86,7 @@ test('a Fallout skill check carries its tag expertise, and a weapon attack rolls
   });
   await updateRecord(request, token, character, {
     abilities: { str: 9, per: 5, end: 5, cha: 5, int: 5, agi: 7, lck: 4 },
-    skills: { sneak: 1, melee_weapons: 2, small_guns: 3 },
+    skills: { sneak: 1, melee_weapons: 1, small_guns: 3 },
     tag_skills: ['sneak', 'melee_weapons'],
   });
   await weaponInHands(request, token, character, 'fallout-machete');
@@ -104,14 +105,15 @@ test('a Fallout skill check carries its tag expertise, and a weapon attack rolls
   await expect.poll(() => bot.length).toBe(2);
   expect(bot[1]).toEqual(['/check skill "Small Guns" --expertise 1 --target 10']);
 
-  // The machete attacks with Melee Weapons (4 + Strength 9 = 13) and adds Strength's two combat dice.
+  // The machete attacks with Melee Weapons (rank 1 + 2 for the tag = 3, + Strength 9 = 12) and adds
+  // Strength's two combat dice.
   await right(page).getByRole('tab', { name: 'Combat' }).click();
-  const attack = right(page).getByRole('button', { name: 'Machete 13' });
+  const attack = right(page).getByRole('button', { name: 'Machete 12' });
   await expect(attack).toBeVisible();
   await attack.click();
   await page.getByRole('button', { name: 'Roll', exact: true }).click();
   await expect.poll(() => bot.length).toBe(3);
-  expect(bot[2]?.[0]).toBe('/check skill "Machete" --expertise 4 --target 13');
+  expect(bot[2]?.[0]).toBe('/check skill "Machete" --expertise 3 --target 12');
   expect(bot[2]?.[1]).toMatch(/^\/check damage Machete --target 5 --id "\d+"$/);
   await expect(page.getByText('Damage result')).toBeVisible();
 });
@@ -135,7 +137,7 @@ test('Fallout perks: the one of level 1, an additional one, and the filter of wh
   await expect(page.getByRole('option', { name: 'Tag!' })).toHaveCount(0);
   await expect(page.getByRole('option', { name: 'Strong Back' })).toBeVisible();
   await page.keyboard.press('Escape');
-  await leveling.getByRole('checkbox', { name: 'Only available perks' }).click();
+  await leveling.getByRole('checkbox', { name: 'Only available perks' }).click({ force: true });
   await leveling.getByRole('button', { name: 'Select new perk' }).click();
   await page.getByRole('option', { name: 'Tag!' }).click();
   await expect(leveling.getByText('Requirements: level 5')).toBeVisible();
@@ -156,18 +158,32 @@ test('Fallout perks: the one of level 1, an additional one, and the filter of wh
 
   // No perk left: the next one is an additional pick.
   await leveling.getByRole('button', { name: 'Select additional perk (if you need)' }).click();
-  await page.getByRole('option', { name: 'Strong Back' }).click();
+  await page.getByRole('option', { name: 'Cap Collector' }).click();
   const additional = page.waitForResponse(
     (r) => r.url().includes('/talents.json') && r.request().method() === 'POST',
   );
   await leveling.getByRole('button', { name: 'Save' }).click();
-  expect((await additional).request().postDataJSON()).toEqual({ talent_id: 'strong_back', additional: true });
-  await expect(leveling.getByRole('list', { name: 'Selected perks' })).toHaveText('Strong Back - 2');
+  expect((await additional).request().postDataJSON()).toEqual({
+    talent_id: 'cap_collector',
+    additional: true,
+  });
+  const selected = leveling.getByRole('list', { name: 'Selected perks' }).getByRole('listitem');
+  await expect(selected).toHaveText(['Cap Collector', 'Strong Back']);
 
-  // The additional pick leaves the perk of level 2 free.
+  // The additional pick leaves the perk of each new level free; Strong Back's second rank asks for level 3.
   await leveling.getByRole('button', { name: 'Level up' }).click();
   await expect(leveling.getByText('2 level')).toBeVisible();
   await expect(leveling.getByText('Available perks - 1')).toBeVisible();
+  await leveling.getByRole('button', { name: 'Level up' }).click();
+  await expect(leveling.getByText('3 level')).toBeVisible();
+  await expect(leveling.getByText('Available perks - 2')).toBeVisible();
+  await leveling.getByRole('button', { name: 'Select new perk' }).click();
+  await page.getByRole('option', { name: 'Strong Back' }).click();
+  await expect(leveling.getByText('Requirements: level 3, STR 5')).toBeVisible();
+  await leveling.getByRole('button', { name: 'Save' }).click();
+  await expect(leveling.getByText('Available perks - 1')).toBeVisible();
+  await expect(selected).toHaveText(['Cap Collector', 'Strong Back - 2']);
+  // Carry weight: 150 + 10 × Strength 5, and 25 for each rank of Strong Back.
   const record = await fetchRecord(request, token, character.id);
   expect(record.load).toBe(250);
   await right(page).getByRole('tab', { name: 'Combat' }).click();

@@ -70,12 +70,13 @@ export function SkillsBlock(props: BlockProps<TwoD20Operations>) {
       { defer: true },
     ),
   );
-  // The guide's first step changes the attributes the skills add.
+  // Out of edit mode the block shows the saved record: the targets of a save, new attributes,
+  // the points a level brings. In edit mode the player's unsaved choices stay.
   createEffect(
     on(
-      () => props.character.abilities,
+      [() => props.character, editMode],
       () => {
-        if (currentGuideStep(props.character) === 1) restore();
+        if (!editMode()) restore();
       },
       { defer: true },
     ),
