@@ -6,13 +6,15 @@ test('aspects and fate points are kept, and a skill is set on the ladder', async
   await openSheet(page, 'Harry');
   const aspects = left(page).locator('.fate-aspects');
   await expect(aspects.getByText('3 / 3')).toBeVisible();
+  await aspects.getByRole('button', { name: 'Edit' }).click();
+  const concept = aspects.getByRole('textbox', { name: 'High concept' });
+  await concept.fill('Wizard for hire');
+  // Spending a point while the aspects are open keeps what is typed in them.
   const spent = page.waitForResponse((r) => r.request().method() === 'PATCH');
   await aspects.getByRole('button', { name: 'Fate points −' }).click();
   await spent;
   await expect(aspects.getByText('2 / 3')).toBeVisible();
-
-  await aspects.getByRole('button', { name: 'Edit' }).click();
-  await aspects.getByRole('textbox', { name: 'High concept' }).fill('Wizard for hire');
+  await expect(concept).toHaveValue('Wizard for hire');
   await aspects.getByRole('textbox', { name: 'Trouble' }).fill('Never says no');
   await aspects.getByRole('textbox', { name: 'Aspect' }).first().fill('Old friend of the police');
   await aspects.getByRole('textbox', { name: 'Description' }).first().fill('We solved a case together.');

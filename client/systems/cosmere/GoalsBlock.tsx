@@ -1,7 +1,7 @@
-import { createEffect, createSignal, For, on, Show } from 'solid-js';
+import { For, type JSX, Show } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
+import { createDraftEditing, EditableBlock } from '../../sheet/EditableBlock';
 import type { BlockProps } from '../../sheet/types';
-import { EditFrame } from '../../ui/EditFrame';
 import { TextInput } from '../../ui/TextInput';
 import { useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
 import { objectsOf, textOf } from './record';
@@ -45,20 +45,77 @@ function workingOf(character: Record<string, unknown>): Working {
   };
 }
 
+type ListKey = 'goals' | 'connections';
+
+/** A saved list as read: each entry with its own controls and a button that removes it. */
+function ShownList<T extends { text: string }>(props: {
+  title: string;
+  removeLabel: string;
+  entries: T[];
+  onRemove: (index: number) => void;
+  controls?: (entry: T, index: number) => JSX.Element;
+}) {
+  return (
+    <Show when={props.entries.length > 0}>
+      <h3>{props.title}</h3>
+      <ul class="cosmere-list">
+        <For each={props.entries}>
+          {(entry, index) => (
+            <li class="cosmere-goal">
+              <span>{entry.text}</span>
+              {props.controls?.(entry, index())}
+              <button
+                type="button"
+                class="cosmere-remove"
+                aria-label={`${props.removeLabel} ${entry.text}`}
+                onClick={() => props.onRemove(index())}
+              >
+                ×
+              </button>
+            </li>
+          )}
+        </For>
+      </ul>
+    </Show>
+  );
+}
+
+/** A list in the form: its heading with a button that adds an entry, and a field for each entry. */
+function EditedList(props: {
+  title: string;
+  addLabel: string;
+  entries: Array<{ text: string }>;
+  onAdd: () => void;
+  onText: (index: number, text: string) => void;
+}) {
+  return (
+    <>
+      <div class="cosmere-list-head">
+        <h3>{props.title}</h3>
+        <button type="button" class="dnd-step" aria-label={`${props.addLabel} +`} onClick={props.onAdd}>
+          +
+        </button>
+      </div>
+      <For each={props.entries}>
+        {(entry, index) => (
+          <TextInput
+            placeholder={`${props.title} ${index() + 1}`}
+            value={entry.text}
+            onInput={(v) => props.onText(index(), v)}
+          />
+        )}
+      </For>
+    </>
+  );
+}
+
 export function GoalsBlock(props: BlockProps) {
   const texts = useCosmereTexts();
   const update = useCharacterUpdate(() => props.character);
   const [working, setWorking] = createStore<Working>(workingOf(props.character));
-  const [editMode, setEditMode] = createSignal(false);
-  createEffect(
-    on(
-      () => props.character.id,
-      () => {
-        setWorking(reconcile(workingOf(props.character)));
-        setEditMode(false);
-      },
-      { defer: true },
-    ),
+  const editing = createDraftEditing(
+    () => props.character,
+    () => setWorking(reconcile(workingOf(props.character))),
   );
 
   const send = async (fields: Working) => {
@@ -75,160 +132,85 @@ export function GoalsBlock(props: BlockProps) {
     return true;
   };
   const current = () => workingOf(props.character);
+  const removeFrom = (list: ListKey, index: number) => {
+    const next = current();
+    next[list].splice(index, 1);
+    void send(next);
+  };
 
   return (
-    <section class="dnd-block cosmere-goals" aria-label={texts().goals}>
-      <EditFrame
-        editMode={editMode()}
-        onEnter={() => {
-          setWorking(reconcile(current()));
-          setEditMode(true);
-        }}
-        onCancel={() => {
-          setWorking(reconcile(current()));
-          setEditMode(false);
-        }}
-        onSave={async () => {
-          if (await send(working)) setEditMode(false);
-        }}
-      >
-        <h2 class="dnd-block-title">{texts().goals}</h2>
-        <Show
-          when={editMode()}
-          fallback={
-            <>
-              <p>
-                <strong>{texts().purpose}:</strong> {current().purpose || '-'}
-              </p>
-              <p>
-                <strong>{texts().obstacle}:</strong> {current().obstacle || '-'}
-              </p>
-              <Show when={current().goals.length > 0}>
-                <h3>{texts().goals}</h3>
-                <ul class="cosmere-list">
-                  <For each={current().goals}>
-                    {(goal, index) => (
-                      <li class="cosmere-goal">
-                        <span>{goal.text}</span>
-                        <span class="cosmere-marks">
-                          <For each={marks}>
-                            {(mark) => (
-                              <button
-                                type="button"
-                                class="cosmere-mark"
-                                classList={{ ticked: goal.counter >= mark }}
-                                aria-pressed={goal.counter >= mark}
-                                aria-label={`${goal.text} ${texts().progress} ${mark}`}
-                                onClick={() => {
-                                  const next = current();
-                                  next.goals[index()] = {
-                                    ...goal,
-                                    counter: clickedCounter(goal.counter, mark),
-                                  };
-                                  void send(next);
-                                }}
-                              >
-                                {mark}
-                              </button>
-                            )}
-                          </For>
-                        </span>
-                        <button
-                          type="button"
-                          class="cosmere-remove"
-                          aria-label={`${texts().remove} ${goal.text}`}
-                          onClick={() => {
-                            const next = current();
-                            next.goals.splice(index(), 1);
-                            void send(next);
-                          }}
-                        >
-                          ×
-                        </button>
-                      </li>
-                    )}
-                  </For>
-                </ul>
-              </Show>
-              <Show when={current().connections.length > 0}>
-                <h3>{texts().connections}</h3>
-                <ul class="cosmere-list">
-                  <For each={current().connections}>
-                    {(entry, index) => (
-                      <li class="cosmere-goal">
-                        <span>{entry.text}</span>
-                        <button
-                          type="button"
-                          class="cosmere-remove"
-                          aria-label={`${texts().remove} ${entry.text}`}
-                          onClick={() => {
-                            const next = current();
-                            next.connections.splice(index(), 1);
-                            void send(next);
-                          }}
-                        >
-                          ×
-                        </button>
-                      </li>
-                    )}
-                  </For>
-                </ul>
-              </Show>
-            </>
-          }
-        >
-          <TextInput
-            label={texts().purpose}
-            value={working.purpose}
-            onInput={(v) => setWorking('purpose', v)}
-          />
-          <TextInput
-            label={texts().obstacle}
-            value={working.obstacle}
-            onInput={(v) => setWorking('obstacle', v)}
-          />
-          <div class="cosmere-list-head">
-            <h3>{texts().goals}</h3>
-            <button
-              type="button"
-              class="dnd-step"
-              aria-label={`${texts().addGoal} +`}
-              onClick={() => setWorking('goals', working.goals.length, { id: newId(), text: '', counter: 0 })}
-            >
-              +
-            </button>
-          </div>
-          <For each={working.goals}>
-            {(goal, index) => (
-              <TextInput
-                placeholder={`${texts().goals} ${index() + 1}`}
-                value={goal.text}
-                onInput={(v) => setWorking('goals', index(), 'text', v)}
-              />
+    <EditableBlock
+      class="cosmere-goals"
+      title={texts().goals}
+      editing={editing}
+      onSave={async () => {
+        if (await send(working)) editing.close();
+      }}
+      view={
+        <>
+          <p>
+            <strong>{texts().purpose}:</strong> {current().purpose || '-'}
+          </p>
+          <p>
+            <strong>{texts().obstacle}:</strong> {current().obstacle || '-'}
+          </p>
+          <ShownList
+            title={texts().goals}
+            removeLabel={texts().remove}
+            entries={current().goals}
+            onRemove={(index) => removeFrom('goals', index)}
+            controls={(goal, index) => (
+              <span class="cosmere-marks">
+                <For each={marks}>
+                  {(mark) => (
+                    <button
+                      type="button"
+                      class="cosmere-mark"
+                      classList={{ ticked: goal.counter >= mark }}
+                      aria-pressed={goal.counter >= mark}
+                      aria-label={`${goal.text} ${texts().progress} ${mark}`}
+                      onClick={() => {
+                        const next = current();
+                        next.goals[index] = { ...goal, counter: clickedCounter(goal.counter, mark) };
+                        void send(next);
+                      }}
+                    >
+                      {mark}
+                    </button>
+                  )}
+                </For>
+              </span>
             )}
-          </For>
-          <div class="cosmere-list-head">
-            <h3>{texts().connections}</h3>
-            <button
-              type="button"
-              class="dnd-step"
-              aria-label={`${texts().addConnection} +`}
-              onClick={() => setWorking('connections', working.connections.length, { id: newId(), text: '' })}
-            >
-              +
-            </button>
-          </div>
-          <For each={working.connections}>
-            {(entry, index) => (
-              <TextInput
-                placeholder={`${texts().connections} ${index() + 1}`}
-                value={entry.text}
-                onInput={(v) => setWorking('connections', index(), 'text', v)}
-              />
-            )}
-          </For>
-        </Show>
-      </EditFrame>
-    </section>
+          />
+          <ShownList
+            title={texts().connections}
+            removeLabel={texts().remove}
+            entries={current().connections}
+            onRemove={(index) => removeFrom('connections', index)}
+          />
+        </>
+      }
+    >
+      <TextInput label={texts().purpose} value={working.purpose} onInput={(v) => setWorking('purpose', v)} />
+      <TextInput
+        label={texts().obstacle}
+        value={working.obstacle}
+        onInput={(v) => setWorking('obstacle', v)}
+      />
+      <EditedList
+        title={texts().goals}
+        addLabel={texts().addGoal}
+        entries={working.goals}
+        onAdd={() => setWorking('goals', working.goals.length, { id: newId(), text: '', counter: 0 })}
+        onText={(index, v) => setWorking('goals', index, 'text', v)}
+      />
+      <EditedList
+        title={texts().connections}
+        addLabel={texts().addConnection}
+        entries={working.connections}
+        onAdd={() => setWorking('connections', working.connections.length, { id: newId(), text: '' })}
+        onText={(index, v) => setWorking('connections', index, 'text', v)}
+      />
+    </EditableBlock>
   );
 }

@@ -1,8 +1,8 @@
-import { createEffect, createSignal, For, on, Show } from 'solid-js';
+import { For, Show } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import type { FateOperations } from '../../dice/fate';
+import { createDraftEditing, EditableBlock } from '../../sheet/EditableBlock';
 import type { BlockProps } from '../../sheet/types';
-import { EditFrame } from '../../ui/EditFrame';
 import { TextArea } from '../../ui/TextArea';
 import { TextInput } from '../../ui/TextInput';
 import { isObject, numberOf, textOf } from '../dnd/shared/record';
@@ -34,20 +34,12 @@ export function AspectsBlock(props: BlockProps<FateOperations>) {
   const update = useCharacterUpdate(() => props.character);
   const [aspects, setAspects] = createStore(aspectsOf(props.character.aspects));
   const [phases, setPhases] = createStore(trioOf(props.character.phase_trio));
-  const [editMode, setEditMode] = createSignal(false);
-  const restore = () => {
-    setAspects(reconcile(aspectsOf(props.character.aspects)));
-    setPhases(reconcile(trioOf(props.character.phase_trio)));
-  };
-  createEffect(
-    on(
-      () => props.character.id,
-      () => {
-        restore();
-        setEditMode(false);
-      },
-      { defer: true },
-    ),
+  const editing = createDraftEditing(
+    () => props.character,
+    () => {
+      setAspects(reconcile(aspectsOf(props.character.aspects)));
+      setPhases(reconcile(trioOf(props.character.phase_trio)));
+    },
   );
 
   const shown = () => aspectsOf(props.character.aspects);
@@ -66,81 +58,66 @@ export function AspectsBlock(props: BlockProps<FateOperations>) {
     const fields = { aspects: { ...aspects }, phase_trio: { ...phases } };
     if (!(await update(fields, { onlyHead: true, alert: true }))) return;
     props.onReplaceCharacter(fields);
-    setEditMode(false);
+    editing.close();
   };
 
   return (
-    <section class="dnd-block fate-aspects" aria-label={texts().aspects}>
-      <div class="fate-points">
-        <span>{texts().fatePoints}</span>
-        <Stepper
-          label={texts().fatePoints}
-          value={`${fatePoints()} / ${numberOf(props.character.refresh_points)}`}
-          onDecrease={() => changePoints(-1)}
-          onIncrease={() => changePoints(1)}
-        />
-      </div>
-      <EditFrame
-        editMode={editMode()}
-        onEnter={() => {
-          restore();
-          setEditMode(true);
-        }}
-        onCancel={() => {
-          restore();
-          setEditMode(false);
-        }}
-        onSave={save}
-      >
-        <h2 class="dnd-block-title">{texts().aspects}</h2>
-        <Show
-          when={editMode()}
-          fallback={
-            <>
-              <p>
-                <strong>{texts().highConcept}:</strong> {shown().concept || '-'}
-              </p>
-              <p>
-                <strong>{texts().trouble}:</strong> {shown().trouble || '-'}
-              </p>
-              <For each={trio}>
-                {(key) => (
-                  <Show when={shown()[key]}>
-                    <div class="fate-aspect">
-                      <strong>{shown()[key]}</strong>
-                      <p>{shownPhases()[key]}</p>
-                    </div>
-                  </Show>
-                )}
-              </For>
-            </>
-          }
-        >
-          <TextInput
-            label={texts().highConcept}
-            value={aspects.concept}
-            onInput={(v) => setAspects('concept', v)}
+    <EditableBlock
+      class="fate-aspects"
+      title={texts().aspects}
+      editing={editing}
+      onSave={save}
+      lead={
+        <div class="fate-points">
+          <span>{texts().fatePoints}</span>
+          <Stepper
+            label={texts().fatePoints}
+            value={`${fatePoints()} / ${numberOf(props.character.refresh_points)}`}
+            onDecrease={() => changePoints(-1)}
+            onIncrease={() => changePoints(1)}
           />
-          <TextInput
-            label={texts().trouble}
-            value={aspects.trouble}
-            onInput={(v) => setAspects('trouble', v)}
-          />
+        </div>
+      }
+      view={
+        <>
+          <p>
+            <strong>{texts().highConcept}:</strong> {shown().concept || '-'}
+          </p>
+          <p>
+            <strong>{texts().trouble}:</strong> {shown().trouble || '-'}
+          </p>
           <For each={trio}>
             {(key) => (
-              <>
-                <TextInput label={texts().aspect} value={aspects[key]} onInput={(v) => setAspects(key, v)} />
-                <TextArea
-                  label={texts().description}
-                  rows={4}
-                  value={phases[key]}
-                  onChange={(v) => setPhases(key, v)}
-                />
-              </>
+              <Show when={shown()[key]}>
+                <div class="fate-aspect">
+                  <strong>{shown()[key]}</strong>
+                  <p>{shownPhases()[key]}</p>
+                </div>
+              </Show>
             )}
           </For>
-        </Show>
-      </EditFrame>
-    </section>
+        </>
+      }
+    >
+      <TextInput
+        label={texts().highConcept}
+        value={aspects.concept}
+        onInput={(v) => setAspects('concept', v)}
+      />
+      <TextInput label={texts().trouble} value={aspects.trouble} onInput={(v) => setAspects('trouble', v)} />
+      <For each={trio}>
+        {(key) => (
+          <>
+            <TextInput label={texts().aspect} value={aspects[key]} onInput={(v) => setAspects(key, v)} />
+            <TextArea
+              label={texts().description}
+              rows={4}
+              value={phases[key]}
+              onChange={(v) => setPhases(key, v)}
+            />
+          </>
+        )}
+      </For>
+    </EditableBlock>
   );
 }

@@ -1,8 +1,8 @@
-import { createEffect, createSignal, For, on, Show } from 'solid-js';
+import { For } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import type { FateOperations } from '../../dice/fate';
+import { createDraftEditing, EditableBlock } from '../../sheet/EditableBlock';
 import type { BlockProps } from '../../sheet/types';
-import { EditFrame } from '../../ui/EditFrame';
 import { TextInput } from '../../ui/TextInput';
 import { isObject, textOf } from '../dnd/shared/record';
 import { useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
@@ -19,17 +19,9 @@ export function ConsequencesBlock(props: BlockProps<FateOperations>) {
   const texts = useFateTexts();
   const update = useCharacterUpdate(() => props.character);
   const [working, setWorking] = createStore(consequencesOf(props.character.consequences));
-  const [editMode, setEditMode] = createSignal(false);
-  const restore = () => setWorking(reconcile(consequencesOf(props.character.consequences)));
-  createEffect(
-    on(
-      () => props.character.id,
-      () => {
-        restore();
-        setEditMode(false);
-      },
-      { defer: true },
-    ),
+  const editing = createDraftEditing(
+    () => props.character,
+    () => setWorking(reconcile(consequencesOf(props.character.consequences))),
   );
   const shown = () => consequencesOf(props.character.consequences);
 
@@ -37,39 +29,30 @@ export function ConsequencesBlock(props: BlockProps<FateOperations>) {
     const consequences = { ...working };
     if (!(await update({ consequences }, { onlyHead: true, alert: true }))) return;
     props.onReplaceCharacter({ consequences });
-    setEditMode(false);
+    editing.close();
   };
 
   return (
-    <section class="dnd-block fate-consequences" aria-label={texts().consequences}>
-      <EditFrame
-        editMode={editMode()}
-        onEnter={() => {
-          restore();
-          setEditMode(true);
-        }}
-        onCancel={() => {
-          restore();
-          setEditMode(false);
-        }}
-        onSave={save}
-      >
-        <h2 class="dnd-block-title">{texts().consequences}</h2>
+    <EditableBlock
+      class="fate-consequences"
+      title={texts().consequences}
+      editing={editing}
+      onSave={save}
+      view={
         <For each={kinds}>
           {(kind) => (
-            <Show
-              when={editMode()}
-              fallback={
-                <p>
-                  <strong>{texts()[kind]}:</strong> {shown()[kind] || '-'}
-                </p>
-              }
-            >
-              <TextInput label={texts()[kind]} value={working[kind]} onInput={(v) => setWorking(kind, v)} />
-            </Show>
+            <p>
+              <strong>{texts()[kind]}:</strong> {shown()[kind] || '-'}
+            </p>
           )}
         </For>
-      </EditFrame>
-    </section>
+      }
+    >
+      <For each={kinds}>
+        {(kind) => (
+          <TextInput label={texts()[kind]} value={working[kind]} onInput={(v) => setWorking(kind, v)} />
+        )}
+      </For>
+    </EditableBlock>
   );
 }

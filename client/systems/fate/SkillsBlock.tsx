@@ -1,9 +1,9 @@
-import { createEffect, createSignal, For, on, Show } from 'solid-js';
+import { For } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import type { FateOperations } from '../../dice/fate';
 import { useLocalization } from '../../i18n/Localization';
+import { createDraftEditing, EditableBlock } from '../../sheet/EditableBlock';
 import type { BlockProps } from '../../sheet/types';
-import { EditFrame } from '../../ui/EditFrame';
 import { DieButton } from '../dnd/shared/DieButton';
 import { numbersOf } from '../dnd/shared/record';
 import { replyCharacter, useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
@@ -18,17 +18,9 @@ export function SkillsBlock(props: BlockProps<FateOperations>) {
   const [ratings, setRatings] = createStore<Record<string, number>>(
     numbersOf(props.character.selected_skills),
   );
-  const [editMode, setEditMode] = createSignal(false);
-  const restore = () => setRatings(reconcile(numbersOf(props.character.selected_skills)));
-  createEffect(
-    on(
-      () => props.character.id,
-      () => {
-        restore();
-        setEditMode(false);
-      },
-      { defer: true },
-    ),
+  const editing = createDraftEditing(
+    () => props.character,
+    () => setRatings(reconcile(numbersOf(props.character.selected_skills))),
   );
 
   const name = (key: string) => referenceName(fateReference.skills, key, locale()) ?? key;
@@ -44,74 +36,61 @@ export function SkillsBlock(props: BlockProps<FateOperations>) {
     if (!reply) return;
     const record = replyCharacter(reply);
     if (record) props.onReplaceCharacter(record);
-    setEditMode(false);
+    editing.close();
   };
 
   return (
-    <section class="dnd-block fate-skills" aria-label={texts().skills}>
-      <EditFrame
-        editMode={editMode()}
-        onEnter={() => {
-          restore();
-          setEditMode(true);
-        }}
-        onCancel={() => {
-          restore();
-          setEditMode(false);
-        }}
-        onSave={save}
-      >
-        <h2 class="dnd-block-title">{texts().skills}</h2>
-        <Show
-          when={editMode()}
-          fallback={
-            <For each={ladder}>
-              {(rung) => (
-                <div class="fate-rung" data-rung={rung}>
-                  <span class="fate-rung-name">
-                    {rungName(rung)} +{rung}
+    <EditableBlock
+      class="fate-skills"
+      title={texts().skills}
+      editing={editing}
+      onSave={save}
+      view={
+        <For each={ladder}>
+          {(rung) => (
+            <div class="fate-rung" data-rung={rung}>
+              <span class="fate-rung-name">
+                {rungName(rung)} +{rung}
+              </span>
+              <For each={onRung(rung)}>
+                {(key) => (
+                  <span class="fate-skill" data-skill={key}>
+                    <span>{name(key)}</span>
+                    <DieButton
+                      small
+                      value={rung}
+                      label={`${texts().skill}, ${name(key)}`}
+                      onClick={() =>
+                        props.dice.openDiceRoll(
+                          `/check skill "${key}"`,
+                          rung,
+                          `${texts().skill}, ${name(key)}`,
+                        )
+                      }
+                    />
                   </span>
-                  <For each={onRung(rung)}>
-                    {(key) => (
-                      <span class="fate-skill" data-skill={key}>
-                        <span>{name(key)}</span>
-                        <DieButton
-                          small
-                          value={rung}
-                          label={`${texts().skill}, ${name(key)}`}
-                          onClick={() =>
-                            props.dice.openDiceRoll(
-                              `/check skill "${key}"`,
-                              rung,
-                              `${texts().skill}, ${name(key)}`,
-                            )
-                          }
-                        />
-                      </span>
-                    )}
-                  </For>
-                </div>
-              )}
-            </For>
-          }
-        >
-          <div class="fate-skill-editor">
-            <For each={Object.keys(fateReference.skills)}>
-              {(key) => (
-                <button
-                  type="button"
-                  class="fate-marker"
-                  data-skill={key}
-                  aria-label={`${name(key)} ${ratings[key] ?? 0}`}
-                  onClick={() => setRatings(key, nextRating(ratings[key]))}
-                >
-                  <span class="fate-marker-value">{ratings[key] ?? 0}</span> {name(key)}
-                </button>
-              )}
-            </For>
-          </div>
-        </Show>
-      </EditFrame>
-    </section>
+                )}
+              </For>
+            </div>
+          )}
+        </For>
+      }
+    >
+      <div class="fate-skill-editor">
+        <For each={Object.keys(fateReference.skills)}>
+          {(key) => (
+            <button
+              type="button"
+              class="fate-marker"
+              data-skill={key}
+              aria-label={`${name(key)} ${ratings[key] ?? 0}`}
+              onClick={() => setRatings(key, nextRating(ratings[key]))}
+            >
+              <span class="fate-marker-value">{ratings[key] ?? 0}</span> {name(key)}
+            </button>
+          )}
+        </For>
+      </div>
+    </EditableBlock>
   );
 }

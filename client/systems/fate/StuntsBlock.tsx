@@ -1,11 +1,11 @@
-import { createEffect, createSignal, For, on, Show } from 'solid-js';
+import { For, Show } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import type { FateOperations } from '../../dice/fate';
 import { useLocalization } from '../../i18n/Localization';
 import { localizedNames } from '../../i18n/localized';
+import { createDraftEditing, EditableBlock } from '../../sheet/EditableBlock';
 import type { BlockProps } from '../../sheet/types';
 import { Button } from '../../ui/Button';
-import { EditFrame } from '../../ui/EditFrame';
 import { Select } from '../../ui/Select';
 import { TextArea } from '../../ui/TextArea';
 import { TextInput } from '../../ui/TextInput';
@@ -44,17 +44,9 @@ export function StuntsBlock(props: BlockProps<FateOperations>) {
   const { locale } = useLocalization();
   const update = useCharacterUpdate(() => props.character);
   const [stunts, setStunts] = createStore<Stunt[]>(stuntsOf(props.character.stunts));
-  const [editMode, setEditMode] = createSignal(false);
-  const restore = () => setStunts(reconcile(stuntsOf(props.character.stunts)));
-  createEffect(
-    on(
-      () => props.character.id,
-      () => {
-        restore();
-        setEditMode(false);
-      },
-      { defer: true },
-    ),
+  const editing = createDraftEditing(
+    () => props.character,
+    () => setStunts(reconcile(stuntsOf(props.character.stunts))),
   );
 
   const skillNames = () => localizedNames(fateReference.skills, locale());
@@ -68,98 +60,85 @@ export function StuntsBlock(props: BlockProps<FateOperations>) {
     if (!(await update({ stunts: plain }, { onlyHead: true, alert: true }))) return;
     props.onReplaceCharacter({ stunts: plain });
     setStunts(reconcile(plain));
-    setEditMode(false);
+    editing.close();
   };
 
   return (
-    <section class="dnd-block fate-stunts" aria-label={texts().stunts}>
-      <EditFrame
-        editMode={editMode()}
-        onEnter={() => {
-          restore();
-          setEditMode(true);
-        }}
-        onCancel={() => {
-          restore();
-          setEditMode(false);
-        }}
-        onSave={save}
-      >
-        <h2 class="dnd-block-title">{texts().stunts}</h2>
-        <Show
-          when={editMode()}
-          fallback={
-            <For each={stuntsOf(props.character.stunts)}>
-              {(stunt) => (
-                <div class="fate-stunt">
-                  <div class="fate-stunt-head">
-                    <strong>{stunt.title}</strong>
-                    <Show when={stunt.skill}>
-                      <DieButton
-                        small
-                        value={bonus(stunt)}
-                        label={`${texts().stunt}, ${stunt.title}`}
-                        onClick={() =>
-                          props.dice.openDiceRoll(
-                            `/check stunt "${stunt.title}"`,
-                            bonus(stunt),
-                            `${texts().stunt}, ${stunt.title}`,
-                          )
-                        }
-                      />
-                    </Show>
-                  </div>
-                  <p>{stunt.description}</p>
-                </div>
-              )}
-            </For>
-          }
-        >
-          <For each={stunts}>
-            {(stunt, index) => (
-              <div class="fate-stunt-editor">
-                <TextInput
-                  label={texts().title}
-                  value={stunt.title}
-                  onInput={(v) => setStunts(index(), 'title', v)}
-                />
-                <TextArea
-                  label={texts().description}
-                  rows={3}
-                  value={stunt.description}
-                  onChange={(v) => setStunts(index(), 'description', v)}
-                />
-                <Select
-                  label={texts().skill}
-                  items={skillNames()}
-                  selectedValue={stunt.skill}
-                  onSelect={(key) => setStunts(index(), 'skill', key)}
-                />
-                <Button
-                  size="small"
-                  variant="outlined"
-                  onClick={() => setStunts((list) => list.filter((_, i) => i !== index()))}
-                >
-                  {texts().removeStunt}
-                </Button>
+    <EditableBlock
+      class="fate-stunts"
+      title={texts().stunts}
+      editing={editing}
+      onSave={save}
+      view={
+        <For each={stuntsOf(props.character.stunts)}>
+          {(stunt) => (
+            <div class="fate-stunt">
+              <div class="fate-stunt-head">
+                <strong>{stunt.title}</strong>
+                <Show when={stunt.skill}>
+                  <DieButton
+                    small
+                    value={bonus(stunt)}
+                    label={`${texts().stunt}, ${stunt.title}`}
+                    onClick={() =>
+                      props.dice.openDiceRoll(
+                        `/check stunt "${stunt.title}"`,
+                        bonus(stunt),
+                        `${texts().stunt}, ${stunt.title}`,
+                      )
+                    }
+                  />
+                </Show>
               </div>
-            )}
-          </For>
-          <Button
-            size="small"
-            onClick={() =>
-              setStunts(stunts.length, {
-                id: Math.floor(Math.random() * 1000),
-                title: '',
-                description: '',
-                skill: null,
-              })
-            }
-          >
-            {texts().addStunt}
-          </Button>
-        </Show>
-      </EditFrame>
-    </section>
+              <p>{stunt.description}</p>
+            </div>
+          )}
+        </For>
+      }
+    >
+      <For each={stunts}>
+        {(stunt, index) => (
+          <div class="fate-stunt-editor">
+            <TextInput
+              label={texts().title}
+              value={stunt.title}
+              onInput={(v) => setStunts(index(), 'title', v)}
+            />
+            <TextArea
+              label={texts().description}
+              rows={3}
+              value={stunt.description}
+              onChange={(v) => setStunts(index(), 'description', v)}
+            />
+            <Select
+              label={texts().skill}
+              items={skillNames()}
+              selectedValue={stunt.skill}
+              onSelect={(key) => setStunts(index(), 'skill', key)}
+            />
+            <Button
+              size="small"
+              variant="outlined"
+              onClick={() => setStunts((list) => list.filter((_, i) => i !== index()))}
+            >
+              {texts().removeStunt}
+            </Button>
+          </div>
+        )}
+      </For>
+      <Button
+        size="small"
+        onClick={() =>
+          setStunts(stunts.length, {
+            id: Math.floor(Math.random() * 1000),
+            title: '',
+            description: '',
+            skill: null,
+          })
+        }
+      >
+        {texts().addStunt}
+      </Button>
+    </EditableBlock>
   );
 }

@@ -1,4 +1,4 @@
-import { createEffect, createSignal, For, on, Show } from 'solid-js';
+import { createSignal, For, Show } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import { useLocalization } from '../../../i18n/Localization';
 import { currentGuideStep } from '../../../sheet/guideStep';
@@ -10,6 +10,7 @@ import { referenceName } from '../../reference';
 import { attributeKeys, numberOf, numbersOf } from '../record';
 import { cosmereReference } from '../reference';
 import { useCosmereTexts } from '../texts';
+import { createGuidedDraft } from './guidedDraft';
 
 /** At first level no attribute may pass this; the service judges the rest. */
 const firstLevelCap = 3;
@@ -25,20 +26,14 @@ export function AttributesBlock(props: BlockProps) {
   const update = useCharacterUpdate(() => props.character);
   const [scores, setScores] = createStore(scoresOf(props.character.abilities));
   const [points, setPoints] = createSignal(numberOf(props.character.attribute_points));
-  const [editMode, setEditMode] = createSignal(currentGuideStep(props.character) === 1);
 
-  const reset = () => {
-    setScores(reconcile(scoresOf(props.character.abilities)));
-    setPoints(numberOf(props.character.attribute_points));
-  };
-  // Any update elsewhere on the sheet brings a new stamp, and the working copy starts over from it.
-  createEffect(on(() => props.character.updated_at, reset, { defer: true }));
-  createEffect(
-    on(
-      () => props.character.id,
-      () => setEditMode(currentGuideStep(props.character) === 1),
-      { defer: true },
-    ),
+  const editing = createGuidedDraft(
+    () => props.character,
+    1,
+    () => {
+      setScores(reconcile(scoresOf(props.character.abilities)));
+      setPoints(numberOf(props.character.attribute_points));
+    },
   );
 
   const name = (key: string) => referenceName(cosmereReference.abilities, key, locale()) ?? key;
@@ -57,7 +52,7 @@ export function AttributesBlock(props: BlockProps) {
     if (!reply) return;
     const record = replyCharacter(reply);
     if (record) props.onReplaceCharacter(record);
-    setEditMode(false);
+    editing.close();
   };
 
   return (
@@ -68,12 +63,9 @@ export function AttributesBlock(props: BlockProps) {
         </p>
       </Show>
       <EditFrame
-        editMode={editMode()}
-        onEnter={() => setEditMode(true)}
-        onCancel={() => {
-          reset();
-          setEditMode(false);
-        }}
+        editMode={editing.editMode()}
+        onEnter={editing.enter}
+        onCancel={editing.cancel}
         onSave={save}
       >
         <div class="cosmere-attribute-grid">
@@ -82,7 +74,7 @@ export function AttributesBlock(props: BlockProps) {
               <div class="cosmere-attribute" data-attribute={key}>
                 <span class="cosmere-attribute-name">{name(key)}</span>
                 <Show
-                  when={editMode()}
+                  when={editing.editMode()}
                   fallback={<span class="cosmere-attribute-value">{modified()[key] ?? 0}</span>}
                 >
                   <Stepper

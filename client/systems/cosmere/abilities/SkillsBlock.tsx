@@ -1,9 +1,8 @@
-import { createEffect, createSignal, For, on, Show } from 'solid-js';
+import { createSignal, For, Show } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import type { DiceOperations } from '../../../dice/roller';
 import { useLocalization } from '../../../i18n/Localization';
 import { localizedNames } from '../../../i18n/localized';
-import { currentGuideStep } from '../../../sheet/guideStep';
 import type { BlockProps } from '../../../sheet/types';
 import { Button } from '../../../ui/Button';
 import { EditFrame } from '../../../ui/EditFrame';
@@ -24,6 +23,7 @@ import {
 } from '../record';
 import { cosmereReference } from '../reference';
 import { useCosmereTexts } from '../texts';
+import { createGuidedDraft } from './guidedDraft';
 
 /** The highest rank a tier allows. */
 export const highestRank = (tier: number) => Math.min(5, tier + 1);
@@ -37,22 +37,17 @@ export function SkillsBlock(props: BlockProps<DiceOperations>) {
     addedSkills(props.character.additional_skills),
   );
   const [points, setPoints] = createSignal(numberOf(props.character.skill_points));
-  const [editMode, setEditMode] = createSignal(currentGuideStep(props.character) === 2);
   const [newName, setNewName] = createSignal('');
   const [newAbility, setNewAbility] = createSignal<string | null>(null);
 
-  const reset = () => {
-    setRows(reconcile(skillRows(props.character.skills)));
-    setAdded(reconcile(addedSkills(props.character.additional_skills)));
-    setPoints(numberOf(props.character.skill_points));
-  };
-  createEffect(on(() => props.character.updated_at, reset, { defer: true }));
-  createEffect(
-    on(
-      () => props.character.id,
-      () => setEditMode(currentGuideStep(props.character) === 2),
-      { defer: true },
-    ),
+  const editing = createGuidedDraft(
+    () => props.character,
+    2,
+    () => {
+      setRows(reconcile(skillRows(props.character.skills)));
+      setAdded(reconcile(addedSkills(props.character.additional_skills)));
+      setPoints(numberOf(props.character.skill_points));
+    },
   );
 
   const highest = () => highestRank(numberOf(props.character.tier, 1));
@@ -89,7 +84,7 @@ export function SkillsBlock(props: BlockProps<DiceOperations>) {
     if (!reply) return;
     const record = replyCharacter(reply);
     if (record) props.onReplaceCharacter(record);
-    setEditMode(false);
+    editing.close();
   };
 
   const roll = (row: SkillRow) =>
@@ -104,12 +99,9 @@ export function SkillsBlock(props: BlockProps<DiceOperations>) {
         </p>
       </Show>
       <EditFrame
-        editMode={editMode()}
-        onEnter={() => setEditMode(true)}
-        onCancel={() => {
-          reset();
-          setEditMode(false);
-        }}
+        editMode={editing.editMode()}
+        onEnter={editing.enter}
+        onCancel={editing.cancel}
         onSave={save}
       >
         <div class="cosmere-skill-groups">
@@ -123,7 +115,7 @@ export function SkillsBlock(props: BlockProps<DiceOperations>) {
                     return (
                       <div class="cosmere-skill" data-skill={row.slug}>
                         <Show
-                          when={editMode()}
+                          when={editing.editMode()}
                           fallback={
                             <>
                               <span class="cosmere-rank" aria-hidden="true">
@@ -169,7 +161,7 @@ export function SkillsBlock(props: BlockProps<DiceOperations>) {
             )}
           </For>
         </div>
-        <Show when={editMode()}>
+        <Show when={editing.editMode()}>
           <div class="cosmere-add-skill">
             <TextInput placeholder={texts().skillName} value={newName()} onInput={setNewName} />
             <Select
