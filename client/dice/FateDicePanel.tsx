@@ -22,6 +22,9 @@ export function FateDicePanel(props: { dice: FateDice; characterId: string | num
 
 function FatePanelContent(props: { dice: FateDice; characterId: string | number }) {
   const texts = useDiceTexts();
+  // A blank face has no text of its own, so each rolled face is named for what it shows.
+  const faceLabel = (value: number | undefined) =>
+    value === 1 ? texts().fatePlus : value === -1 ? texts().fateMinus : texts().fateBlank;
   const state = () => props.dice.state;
   const shownModifier = () =>
     state().mode === 'check' ? state().bonus + state().modifier : state().modifier;
@@ -40,7 +43,11 @@ function FatePanelContent(props: { dice: FateDice; characterId: string | number 
           <div class="roll-row">
             <For each={[0, 1, 2, 3]}>
               {(index) => (
-                <DieFace type="D6" text={state().result ? faceText(state().result?.rolls[index]) : 'D6'} />
+                <DieFace
+                  type="D6"
+                  text={state().result ? faceText(state().result?.rolls[index]) : 'D6'}
+                  label={state().result ? faceLabel(state().result?.rolls[index]) : undefined}
+                />
               )}
             </For>
             <Show when={shownModifier() !== 0}>

@@ -40,6 +40,9 @@ type Key =
   | 'moreDice'
   | 'fateRoll'
   | 'fatePanel'
+  | 'fatePlus'
+  | 'fateMinus'
+  | 'fateBlank'
   | 'twoD20Panel'
   | 'successes'
   | 'complications'
@@ -92,6 +95,9 @@ export const diceTexts: ComponentTexts<Key> = {
     moreDice: 'More dice',
     fateRoll: 'Free Fate roll',
     fatePanel: 'Fate dice',
+    fatePlus: 'Plus',
+    fateMinus: 'Minus',
+    fateBlank: 'Blank',
     twoD20Panel: '2d20 dice',
     successes: 'Successes',
     complications: 'Complications',
@@ -142,6 +148,9 @@ export const diceTexts: ComponentTexts<Key> = {
     moreDice: 'Больше костей',
     fateRoll: 'Свободный бросок Fate',
     fatePanel: 'Кости Fate',
+    fatePlus: 'Плюс',
+    fateMinus: 'Минус',
+    fateBlank: 'Пусто',
     twoD20Panel: 'Кости 2d20',
     successes: 'Успехи',
     complications: 'Осложнения',
@@ -192,6 +201,9 @@ export const diceTexts: ComponentTexts<Key> = {
     moreDice: 'Más dados',
     fateRoll: 'Tirada libre de Fate',
     fatePanel: 'Dados Fate',
+    fatePlus: 'Más',
+    fateMinus: 'Menos',
+    fateBlank: 'En blanco',
     twoD20Panel: 'Dados 2d20',
     successes: 'Éxitos',
     complications: 'Complicaciones',
