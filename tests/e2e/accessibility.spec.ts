@@ -1,13 +1,29 @@
 import AxeBuilder from '@axe-core/playwright';
-import type { Page } from '@playwright/test';
+import type { APIRequestContext, Locator, Page } from '@playwright/test';
+import { createCampaignFor, joinWith } from './campaigns-support';
 import { expect, test } from './fixtures';
+import { createCharacter } from './sheet-support';
 import { createUser, withStoredSettings } from './users';
 
-async function seriousViolations(page: Page) {
-  const { violations } = await new AxeBuilder({ page }).analyze();
+type Scheme = 'light' | 'dark';
+
+/**
+ * The one exclusion: blocks the new-character guide dims on purpose while another step is
+ * current. They stay usable, but their faded text is meant to recede, so contrast does not apply
+ * to them (inactive components are exempt). Everything else is checked.
+ */
+const dimmedByTheGuide = '.guide-block.dimmed';
+
+async function seriousViolations(page: Page, where = '') {
+  const { violations } = await new AxeBuilder({ page })
+    // Off by default in axe because it is new; a die face named apart from its own text is the
+    // kind of fault it finds.
+    .options({ rules: { 'label-content-name-mismatch': { enabled: true } } })
+    .exclude(dimmedByTheGuide)
+    .analyze();
   return violations
     .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    .map((v) => `${where}${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
 test('the loading screen has no serious accessibility violation', async ({ page }) => {
@@ -37,12 +53,236 @@ test('the sign-in page has no serious accessibility violation and works from the
   await expect(remember).not.toBeChecked();
 });
 
-test('the main layout has no serious accessibility violation in either scheme', async ({ page, request }) => {
-  const { token } = await createUser(request);
-  await withStoredSettings(page, { TomewrightAccessToken: token });
+// ---- The sweep: every signed-in screen, in both schemes ----
+// Each test walks many screens and runs axe on each: far more than one screen's budget.
+const sweepTimeout = 300_000;
+
+const query = '?platform=web&version=0.4.36';
+const schemes: Scheme[] = ['light', 'dark'];
+const providers = [
+  'dnd5',
+  'dnd2024',
+  'pathfinder2',
+  'daggerheart',
+  'dc20',
+  'cosmere',
+  'fate',
+  'fallout',
+  'cthulhu7',
+];
+
+/** A fresh account whose profile holds the scheme, signed in on the page's next load. */
+async function signedInWith(page: Page, request: APIRequestContext, scheme: Scheme) {
+  const user = await createUser(request);
+  const response = await request.patch(`/frontend/users.json${query}`, {
+    headers: { Authorization: `Bearer ${user.token}` },
+    data: { user: { color_schema: scheme } },
+  });
+  expect(response.ok()).toBe(true);
+  await withStoredSettings(page, { TomewrightAccessToken: user.token });
+  return user;
+}
+
+async function openApp(page: Page, scheme: Scheme) {
   await page.goto('/');
-  await expect(page.getByRole('navigation', { name: 'Sections' })).toBeVisible();
-  expect(await seriousViolations(page)).toEqual([]);
-  await page.evaluate(() => document.querySelector('.main-layout')?.classList.add('dark'));
-  expect(await seriousViolations(page)).toEqual([]);
-});
+  const layout = page.locator('.main-layout');
+  await expect(layout).toBeVisible();
+  if (scheme === 'dark') await expect(layout).toHaveClass(/\bdark\b/);
+  else await expect(layout).not.toHaveClass(/\bdark\b/);
+}
+
+/** Findings gathered over a walk, so one run names every screen that fails, not just the first. */
+function findingsLog(page: Page) {
+  const found: string[] = [];
+  return {
+    found,
+    async check(where: string) {
+      // What is still loading would be checked half drawn.
+      await expect(page.locator('.loading-indicator')).toHaveCount(0);
+      found.push(...(await seriousViolations(page, `${where}: `)));
+    },
+  };
+}
+
+/** The open dialog, checked; in the dark scheme its box must be dark too, not the light default. */
+async function checkDialog(page: Page, log: ReturnType<typeof findingsLog>, scheme: Scheme, where: string) {
+  const dialog = page.getByRole('dialog');
+  await expect(dialog).toBeVisible();
+  const background = await dialog.evaluate((box) => getComputedStyle(box).backgroundColor);
+  expect(background, `${where} follows the ${scheme} scheme`).toBe(
+    scheme === 'dark' ? 'rgb(71, 71, 71)' : 'rgb(255, 255, 255)',
+  );
+  await log.check(where);
+  await page.keyboard.press('Escape');
+  await expect(dialog).toHaveCount(0);
+}
+
+/** Clicks each tab of the strip in turn, as many as it shows, and checks what each one opens. */
+async function walkTabs(tabs: Locator, log: ReturnType<typeof findingsLog>, where: string) {
+  await expect(tabs.first()).toBeVisible();
+  const count = await tabs.count();
+  for (let index = 0; index < count; index += 1) {
+    const tab = tabs.nth(index);
+    const name = await tab.innerText();
+    await tab.click();
+    await expect(tab).toHaveAttribute('aria-selected', 'true');
+    await log.check(`${where}, tab ${name}`);
+  }
+}
+
+for (const scheme of schemes) {
+  for (const provider of providers) {
+    test(`the ${provider} sheet: every tab and the dice roller, ${scheme} scheme`, async ({
+      page,
+      request,
+    }) => {
+      test.setTimeout(sweepTimeout);
+      // Two panes: the main tab on the left, the strip of every other tab on the right.
+      await page.setViewportSize({ width: 1408, height: 900 });
+      const { token } = await signedInWith(page, request, scheme);
+      const hero = await createCharacter(request, token, provider, { name: 'Sweep', skip_guide: true });
+      await openApp(page, scheme);
+      await page.locator('.character-open').filter({ hasText: 'Sweep' }).click();
+      const tabs = page.locator('.sheet-pane > #character-navigation').getByRole('tab');
+      const log = findingsLog(page);
+      await walkTabs(tabs, log, provider);
+
+      // The roller, opened by its first launcher (each system has its own free roll), or from the
+      // first check on the sheet where the roller has none (2d20); before and after a roll.
+      const panel = page.locator('.roll-panel');
+      const launcher = panel.locator('.roll-launchers').getByRole('button').first();
+      if ((await launcher.count()) > 0) {
+        await launcher.click();
+      } else {
+        await tabs.first().click();
+        await page.locator('.target-die').first().click();
+      }
+      await expect(panel.locator('.roll-sections')).toBeVisible();
+      // A sheet whose first launcher is the dice box (no free d20) rolls nothing until a die is in it.
+      const addDie = panel.getByRole('button', { name: 'Add D6' });
+      if (await addDie.isVisible()) await addDie.click();
+      await log.check(`${provider}, roller open`);
+      const answer = page.waitForResponse((r) =>
+        r.url().includes(`/frontend/bots/characters/${hero.id}.json`),
+      );
+      await panel.getByRole('button', { name: 'Roll', exact: true }).click();
+      expect((await answer).ok()).toBe(true);
+      await expect(panel.getByRole('button', { name: 'Roll', exact: true })).toBeEnabled();
+      await log.check(`${provider}, roller with a result`);
+      await page.keyboard.press('Escape');
+      await expect(panel.locator('.roll-sections')).toHaveCount(0);
+
+      // The dice box, where the sheet's roller has one.
+      const diceBox = panel.getByRole('button', { name: /^Dx:/ });
+      if ((await diceBox.count()) > 0) {
+        await diceBox.click();
+        await expect(panel.getByRole('button', { name: 'Add D6' })).toBeVisible();
+        await log.check(`${provider}, dice box open`);
+        await page.keyboard.press('Escape');
+      }
+      expect(log.found).toEqual([]);
+    });
+  }
+
+  test(`the sheet's dialogs and forms: item, bonus, ${scheme} scheme`, async ({ page, request }) => {
+    test.setTimeout(sweepTimeout);
+    await page.setViewportSize({ width: 1408, height: 900 });
+    const { token } = await signedInWith(page, request, scheme);
+    await createCharacter(request, token, 'dnd5', { name: 'Sweep', skip_guide: true });
+    await openApp(page, scheme);
+    await page.locator('.character-open').filter({ hasText: 'Sweep' }).click();
+    const tab = (name: string) =>
+      page.locator('.sheet-pane > #character-navigation').getByRole('tab', { name, exact: true });
+    const log = findingsLog(page);
+
+    await tab('Equipment').click();
+    await page.getByRole('button', { name: 'Add items' }).click();
+    await page.getByPlaceholder('Search by name (from 3 characters)').fill('longsword');
+    await log.check('equipment catalogue');
+    await page
+      .locator('.equipment-catalogue tr[data-item="Longsword"]')
+      .getByRole('button', { name: 'Info' })
+      .click();
+    await checkDialog(page, log, scheme, 'item dialog');
+
+    await tab('Bonuses').click();
+    await page.locator('.bonuses').getByRole('button', { name: 'Add modificator' }).click();
+    await expect(page.locator('.bonuses .bonus-row')).toHaveCount(1);
+    await log.check('bonus form');
+    expect(log.found).toEqual([]);
+  });
+
+  test(`the lists, the campaign page, the settings and the creation forms, ${scheme} scheme`, async ({
+    page,
+    request,
+  }) => {
+    test.setTimeout(sweepTimeout);
+    await page.setViewportSize({ width: 1408, height: 900 });
+    const { token } = await signedInWith(page, request, scheme);
+    const hero = await createCharacter(request, token, 'dnd5', { name: 'Sweep', skip_guide: true });
+    const campaign = await createCampaignFor(request, token, 'Sweep Saga', 'dnd5');
+    await joinWith(request, token, campaign.id, hero.id);
+    await openApp(page, scheme);
+    const log = findingsLog(page);
+    const sections = page.getByRole('navigation', { name: 'Sections' }).getByRole('button');
+
+    // Characters: the list, an item's menu, the deleting confirmation.
+    await expect(page.locator('.character-open')).toHaveCount(1);
+    await log.check('characters list');
+    await page.getByRole('button', { name: 'Actions: Sweep', exact: true }).click();
+    await log.check('character menu');
+    await page.getByRole('menuitem', { name: 'Delete' }).click();
+    await checkDialog(page, log, scheme, 'deleting character');
+
+    // The creation form of every platform it offers.
+    await page.locator('.list-add').click();
+    const platform = page.getByRole('button', { name: /^Platform/ });
+    await platform.click();
+    const platforms = await page.getByRole('option').allInnerTexts();
+    expect(platforms.length).toBeGreaterThan(0);
+    await platform.click();
+    for (const name of platforms) {
+      await platform.click();
+      await page.getByRole('option', { name, exact: true }).click();
+      await expect(platform).toContainText(name);
+      await log.check(`new character form, ${name}`);
+    }
+
+    // Campaigns: the list, the campaign page with its tabs, the confirmation, the new-campaign form.
+    await sections.nth(1).click();
+    await expect(page.locator('.campaign-open')).toHaveCount(1);
+    await log.check('campaigns list');
+    await page.locator('.campaign-open').click();
+    await expect(page.locator('.campaign-title')).toHaveText('Sweep Saga');
+    await walkTabs(page.locator('.sheet-layout').getByRole('tab'), log, 'campaign page');
+    await page.getByRole('button', { name: 'Actions: Sweep Saga', exact: true }).click();
+    await page.getByRole('menuitem', { name: 'Delete' }).click();
+    await checkDialog(page, log, scheme, 'deleting campaign');
+    await page.locator('.list-add').click();
+    await expect(page.getByRole('heading', { name: 'New campaign' })).toBeVisible();
+    await log.check('new campaign form');
+
+    // Bot commands, then every settings page and the profile's deleting dialog.
+    await sections.nth(2).click();
+    await log.check('bot commands');
+    // The pages of the settings menu (not its sign-out button); a page may take the sidebar
+    // elsewhere, so the menu is opened again before each.
+    const rows = page.locator('.settings-rows .settings-row');
+    await sections.nth(3).click();
+    await expect(rows.first()).toBeVisible();
+    const names = await rows.allInnerTexts();
+    expect(names.length).toBeGreaterThan(0);
+    for (const [index, name] of names.entries()) {
+      await sections.nth(3).click();
+      const row = rows.nth(index);
+      await row.click();
+      await expect(row).toHaveAttribute('aria-current', 'page');
+      await log.check(`settings, ${name}`);
+    }
+    await sections.nth(3).click();
+    await rows.filter({ hasText: 'Deleting profile' }).click();
+    await page.locator('.account-delete').click();
+    await checkDialog(page, log, scheme, 'deleting profile');
+    expect(log.found).toEqual([]);
+  });
+}
