@@ -1,4 +1,4 @@
-#include "api/dnd_character.h"
+#include "api/dnd/dnd_character.h"
 
 #include "http/reply.h"
 #include "systems/system.h"

@@ -1,4 +1,4 @@
-#include "api/dnd_routes.h"
+#include "api/dnd/dnd_routes.h"
 
 #include "api/routes.h"
 

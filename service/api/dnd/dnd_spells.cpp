@@ -6,8 +6,8 @@
 
 #include "api/authentication.h"
 #include "api/character_creation.h"
-#include "api/dnd_character.h"
-#include "api/dnd_routes.h"
+#include "api/dnd/dnd_character.h"
+#include "api/dnd/dnd_routes.h"
 #include "api/json_body.h"
 #include "crypto/record_ids.h"
 #include "http/reply.h"

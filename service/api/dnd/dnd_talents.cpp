@@ -2,8 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "api/authentication.h"
-#include "api/dnd_character.h"
-#include "api/dnd_routes.h"
+#include "api/dnd/dnd_character.h"
+#include "api/dnd/dnd_routes.h"
 #include "api/json_body.h"
 #include "api/sheet_inputs.h"
 #include "http/reply.h"

@@ -3,8 +3,8 @@
 
 #include "api/authentication.h"
 #include "api/character_view.h"
-#include "api/dnd_character.h"
-#include "api/dnd_routes.h"
+#include "api/dnd/dnd_character.h"
+#include "api/dnd/dnd_routes.h"
 #include "api/json_body.h"
 #include "bot/random_source.h"
 #include "http/reply.h"
