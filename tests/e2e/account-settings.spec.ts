@@ -91,8 +91,14 @@ test('a new password is saved with the current one, and wrong entries are refuse
   await expect(page.getByText('Current password is wrong')).toBeVisible();
   expect(await signInThroughService(request, username, password)).toBe(200);
 
+  // The refusal's timer would also end the next message shown before it runs out.
+  await expect(page.getByText('Current password is wrong')).toBeHidden();
   await page.getByLabel('Current password').fill(password);
+  const saved = page.waitForResponse(
+    (r) => r.url().includes('/frontend/users.json') && r.request().method() === 'PATCH',
+  );
   await page.locator('.account-save').click();
+  expect((await saved).status()).toBe(200);
   await expect(page.getByText('User is updated')).toBeVisible();
   expect(await signInThroughService(request, username, 'a new secret!')).toBe(200);
   expect(await signInThroughService(request, username, password)).toBe(422);

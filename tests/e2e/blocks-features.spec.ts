@@ -151,7 +151,7 @@ test('a feature without a used count shows every use spent: "-" sends nothing, "
   await expect(count(page, 'channel_divinity')).toHaveText('1');
 });
 
-test('a passive feature is shown with its title at half opacity, a chosen one at full', async ({
+test('a passive feature is shown with its title dimmed, a chosen one in full colour', async ({
   page,
   request,
 }) => {
@@ -170,11 +170,20 @@ test('a passive feature is shown with its title at half opacity, a chosen one at
   // Ungrouped, with passive features shown, so both stand in one list.
   await withStoredSettings(page, { FeaturesFiltersStatus: 'showPassive' });
   await openSheet(page, 'Ilsa');
-  const opacity = (slug: string) =>
+  // Dimmed by the quieter text colour, which keeps 4.5:1 (half opacity did not).
+  const colour = (slug: string) =>
     feature(page, slug)
       .locator('.feature-header')
-      .evaluate((header) => getComputedStyle(header).opacity);
+      .evaluate((header) => getComputedStyle(header).color);
+  const muted = await page.evaluate(() => {
+    const probe = document.createElement('span');
+    probe.style.color = 'var(--muted)';
+    document.querySelector('.main-layout')?.append(probe);
+    const value = getComputedStyle(probe).color;
+    probe.remove();
+    return value;
+  });
   await expect(feature(page, 'keen_senses')).toBeVisible();
-  expect(await opacity('keen_senses')).toBe('0.5');
-  expect(await opacity('second_wind')).toBe('1');
+  expect(await colour('keen_senses')).toBe(muted);
+  expect(await colour('second_wind')).not.toBe(muted);
 });

@@ -82,6 +82,7 @@ test('death saving throws are marked and cleared one box at a time', async ({ pa
   await success.nth(2).click();
   await expect(success.nth(0)).toHaveAttribute('aria-pressed', 'true');
   await success.nth(1).click();
+  await expect(saves.locator('.dnd-mark.checked')).toHaveCount(2);
   await failure.nth(0).click();
   await expect(saves.locator('.dnd-mark.checked')).toHaveCount(3);
   await success.nth(0).click();

@@ -27,12 +27,16 @@ struct Located {
 // Every node with its parent and tree, depth first.
 void walk(const std::function<void(const Located&)>& visit) {
   const json& trees = talent_catalogue()["trees"];
-  for (const auto& [group, origin] : k_origins) {
+  for (const auto& entry : k_origins) {
+    // Named copies: older clang cannot capture structured bindings in a lambda.
+    const std::string group(entry.first);
     auto g = trees.find(group);
     if (g == trees.end() || !g->is_object()) continue;
-    for (const auto& [key, root] : g->items()) {
+    for (const auto& item : g->items()) {
+      const std::string key = item.key();
+      const json& root = item.value();
       std::function<void(const json&, const json*)> down = [&](const json& node, const json* parent) {
-        visit(Located{&node, parent, std::string(group), key});
+        visit(Located{&node, parent, group, key});
         if (auto children = node.find("feats"); children != node.end() && children->is_array()) {
           for (const json& child : *children) down(child, &node);
         }
