@@ -1,29 +1,6 @@
-import type { APIRequestContext } from '@playwright/test';
 import { dndCharacter, left, right } from './dnd-support';
-import { type Character, expect, fetchRecord, openSheet, patchCharacter, test } from './sheet-support';
-
-const query = '?platform=web&version=0.4.36';
-
-/** One copy of a catalogue item, worn (moved from the backpack onto the body). */
-async function wear(request: APIRequestContext, token: string, character: Character, slug: string) {
-  const base = `/frontend/${character.provider}/characters/${character.id}`;
-  const headers = { Authorization: `Bearer ${token}` };
-  const itemId = `${character.provider}-${slug}`;
-  expect(
-    (await request.post(`${base}/items.json${query}`, { headers, data: { item_id: itemId } })).status(),
-  ).toBe(201);
-  const items = (await (await request.get(`${base}/items.json${query}`, { headers })).json()).items as {
-    id: number;
-    item_id: string;
-  }[];
-  const item = items.find((entry) => entry.item_id === itemId);
-  if (!item) throw new Error(`no ${itemId} among the items`);
-  const moved = await request.patch(`${base}/items/${item.id}.json${query}`, {
-    headers,
-    data: { character_item: { states: { backpack: 0, equipment: 1 } } },
-  });
-  expect(moved.status()).toBe(200);
-}
+import { giveItem } from './equipment-support';
+import { expect, fetchRecord, openSheet, patchCharacter, test } from './sheet-support';
 
 const fighter = { name: 'Vera', species: 'human', main_class: 'fighter', skip_guide: true };
 
@@ -32,7 +9,11 @@ test('dnd2024: chain mail ignores a Dexterity of 8 and shows Armor Class 16', as
   await patchCharacter(request, token, character, {
     abilities: { str: 15, dex: 8, con: 14, int: 10, wis: 12, cha: 10 },
   });
-  await wear(request, token, character, 'chain_mail');
+  // One copy of the armour, worn (moved from the backpack onto the body).
+  await giveItem(request, token, character, `${character.provider}-chain_mail`, {
+    backpack: 0,
+    equipment: 1,
+  });
   await openSheet(page, 'Vera');
   const armorClass = right(page)
     .locator('.dnd-combat .stat', { hasText: 'Armor Class' })

@@ -1,4 +1,5 @@
-import { left, right, systemCharacter, updateRecord, weaponInHands } from './fallout-support';
+import { giveItem } from './equipment-support';
+import { left, right, systemCharacter, updateRecord } from './fallout-support';
 import { expect, fetchRecord, openSheet, recordBotRequests, test } from './sheet-support';
 
 test('a new Fallout character walks the guide: attributes, skills with tags, equipment, leveling', async ({
@@ -89,7 +90,7 @@ test('a Fallout skill check carries its tag expertise, and a weapon attack rolls
     skills: { sneak: 1, melee_weapons: 1, small_guns: 3 },
     tag_skills: ['sneak', 'melee_weapons'],
   });
-  await weaponInHands(request, token, character, 'fallout-machete');
+  await giveItem(request, token, character, 'fallout-machete', { backpack: 0, hands: 1 });
   const bot = recordBotRequests(page);
   await openSheet(page, 'Cait');
 

@@ -36,28 +36,3 @@ export async function updateRecord(
   );
   expect(response.status(), await response.text()).toBe(200);
 }
-
-/** One copy of a catalogue item, moved into the character's hands. */
-export async function weaponInHands(
-  request: APIRequestContext,
-  token: string,
-  character: Character,
-  itemId: string,
-) {
-  const base = `/frontend/${character.provider}/characters/${character.id}`;
-  const headers = { Authorization: `Bearer ${token}` };
-  expect(
-    (await request.post(`${base}/items.json${query}`, { headers, data: { item_id: itemId } })).status(),
-  ).toBe(201);
-  const items = (await (await request.get(`${base}/items.json${query}`, { headers })).json()).items as {
-    id: number;
-    item_id: string;
-  }[];
-  const item = items.find((entry) => entry.item_id === itemId);
-  if (!item) throw new Error(`no ${itemId} among the items`);
-  const moved = await request.patch(`${base}/items/${item.id}.json${query}`, {
-    headers,
-    data: { character_item: { states: { backpack: 0, hands: 1 } } },
-  });
-  expect(moved.status()).toBe(200);
-}

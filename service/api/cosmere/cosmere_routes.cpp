@@ -30,38 +30,22 @@ using systems::string_member;
 
 constexpr std::size_t k_max_talent_id = 100;
 
-struct Loaded {
-  store::CharacterRow row;
-  json record;
-};
-
 http::Response error(unsigned status, Message message, const http::Request& request, std::string_view name = {}) {
   return http::errors_reply(status, {i18n::message_text(message, request.locale, name)});
 }
 
 // Only Cosmere characters have these endpoints: any other is not found.
-Result<Loaded, http::Response> load(store::Database& db, const http::Request& request, const store::User& user,
-                                    Access access) {
-  using R = Result<Loaded, http::Response>;
-  auto row = owned_character(db, request, user, access);
-  if (!row) return R::fail(row.error());
-  if (row->provider != "cosmere") return R::fail(not_found(request));
-  Loaded loaded;
-  loaded.record = json::parse(row->record, nullptr, false);
-  if (!loaded.record.is_object()) loaded.record = json::object();
-  loaded.row = std::move(*row);
-  return R::ok(std::move(loaded));
+Result<LoadedCharacter, http::Response> load(store::Database& db, const http::Request& request,
+                                             const store::User& user, Access access) {
+  return system_character(db, request, user, access, "cosmere");
 }
 
 // Recomputes with the sheet inputs and stores; a 422 when the record grew too large.
-std::optional<http::Response> save(store::Database& db, Loaded& loaded, const store::User& user,
+std::optional<http::Response> save(store::Database& db, LoadedCharacter& loaded, const store::User& user,
                                    const http::Request& request) {
   attach_sheet_inputs(db, loaded.row.id, loaded.record);
   if (const auto* system = systems::find_system("cosmere")) system->recompute(loaded.record);
-  loaded.row.record = loaded.record.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (loaded.row.record.size() > k_max_record_bytes) return error(422, Message::character_too_large, request);
-  store::update_character_record(db, loaded.row.id, user.id, loaded.row.record);
-  return std::nullopt;
+  return store_record(db, loaded.row, loaded.record, user, request);
 }
 
 // POST /frontend/cosmere/characters/{id}/rest.json {rest: {value, make_rolls}}.

@@ -102,7 +102,7 @@ http::Response load_item(Context& context, http::Request& request) {
   if (scope->provider != "cthulhu7") return not_found(request);
   if (item_kind == "weapon") {
     auto row = store::find_character(*db, scope->owner.id);
-    json record = row ? json::parse(row->record, nullptr, false) : json::object();
+    json record = row ? record_of(*row) : json::object();
     if (!has_skill(record, skill)) return refuse(422, Message::cthulhu7_skill_unknown, request);
   }
   store::OwnedItem owned;

@@ -5,7 +5,6 @@
 
 namespace tomewright::api {
 
-using nlohmann::json;
 using systems::dnd::Edition;
 
 Result<DndCharacter, http::Response> load_dnd_character(store::Database& db, const http::Request& request,
@@ -20,20 +19,14 @@ Result<DndCharacter, http::Response> load_dnd_character(store::Database& db, con
   }
   DndCharacter character;
   character.edition = row->provider == "dnd5" ? Edition::dnd5 : Edition::dnd2024;
-  character.record = json::parse(row->record, nullptr, false);
-  if (!character.record.is_object()) character.record = json::object();
+  character.record = record_of(*row);
   character.row = std::move(*row);
   return R::ok(std::move(character));
 }
 
 std::optional<http::Response> save_dnd_character(store::Database& db, DndCharacter& character,
                                                  const store::User& user, const http::Request& request) {
-  character.row.record = character.record.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (character.row.record.size() > k_max_record_bytes) {
-    return http::errors_reply(422, i18n::Message::character_too_large, request.locale);
-  }
-  store::update_character_record(db, character.row.id, user.id, character.row.record);
-  return std::nullopt;
+  return store_record(db, character.row, character.record, user, request);
 }
 
 http::Response dnd_error(unsigned status, i18n::Message message, const http::Request& request, std::string_view name) {

@@ -4,7 +4,7 @@
 #include "api/authentication.h"
 #include "api/dnd/dnd_character.h"
 #include "api/dnd/dnd_routes.h"
-#include "api/json_body.h"
+#include "api/talent_choice.h"
 #include "api/sheet_inputs.h"
 #include "http/reply.h"
 #include "markup/markdown.h"
@@ -85,22 +85,15 @@ bool meets_requirements(const json& feat, const json& record) {
 http::Response choose(Context& context, http::Request& request) {
   auto user = authenticate(context, request);
   if (!user) return user.error();
-  auto body = parse_object_body(request);
-  if (!body) return body.error();
-  const json* id = systems::find_member(*body, "talent_id");
-  if (!id) return dnd_error(400, Message::member_missing, request, "talent_id");
-  if (!id->is_string()) return dnd_error(400, Message::member_wrong_type, request, "talent_id");
-  bool additional = false;
-  if (const json* flag = systems::find_member(*body, "additional"); flag && !flag->is_null()) {
-    if (!flag->is_boolean()) return dnd_error(400, Message::member_wrong_type, request, "additional");
-    additional = flag->get<bool>();
-  }
+  auto choice = read_talent_choice(request);
+  if (!choice) return choice.error();
+  const bool additional = choice->additional;
 
   auto db = context.store.acquire();
   store::Transaction tx(*db);
   auto character = load_dnd_character(*db, request, *user, Access::write);
   if (!character) return character.error();
-  const json* feat = dnd::find_feat(id->get<std::string>());
+  const json* feat = dnd::find_feat(choice->id);
   if (character->edition != dnd::Edition::dnd2024 || !feat || !offered(*feat)) {
     return dnd_error(404, Message::dnd_talent_unknown, request);
   }

@@ -5,7 +5,7 @@
 #include "api/authentication.h"
 #include "api/character_access.h"
 #include "api/fallout/fallout_routes.h"
-#include "api/json_body.h"
+#include "api/talent_choice.h"
 #include "api/sheet_inputs.h"
 #include "http/reply.h"
 #include "i18n/locale.h"
@@ -29,18 +29,6 @@ http::Response refuse(unsigned status, Message message, const http::Request& req
   return http::errors_reply(status, {i18n::message_text(message, request.locale, name)});
 }
 
-Result<store::CharacterRow, http::Response> fallout_character(store::Database& db, const http::Request& request,
-                                                               const store::User& user, Access access) {
-  auto row = owned_character(db, request, user, access);
-  if (row && row->provider != "fallout") return Result<store::CharacterRow, http::Response>::fail(not_found(request));
-  return row;
-}
-
-json parsed(const store::CharacterRow& row) {
-  json record = json::parse(row.record, nullptr, false);
-  return record.is_object() ? record : json::object();
-}
-
 json perk_json(const json& perk, const json& record, std::string_view locale) {
   std::string slug = string_member(perk, "slug");
   int taken = fallout::perk_rank(record, slug);
@@ -60,9 +48,9 @@ http::Response list(Context& context, http::Request& request) {
   auto user = authenticate(context, request);
   if (!user) return user.error();
   auto db = context.store.acquire();
-  auto row = fallout_character(*db, request, *user, Access::read);
-  if (!row) return row.error();
-  json record = parsed(*row);
+  auto character = system_character(*db, request, *user, Access::read, "fallout");
+  if (!character) return character.error();
+  const json& record = character->record;
   std::string_view locale = i18n::locale_code(request.locale);
   json perks = json::array();
   for (const json& perk : fallout::perk_list()) perks.push_back(perk_json(perk, record, locale));
@@ -72,24 +60,17 @@ http::Response list(Context& context, http::Request& request) {
 http::Response choose(Context& context, http::Request& request) {
   auto user = authenticate(context, request);
   if (!user) return user.error();
-  auto body = parse_object_body(request);
-  if (!body) return body.error();
-  const json* id = systems::find_member(*body, "talent_id");
-  if (!id) return refuse(400, Message::member_missing, request, "talent_id");
-  if (!id->is_string()) return refuse(400, Message::member_wrong_type, request, "talent_id");
-  bool additional = false;
-  if (const json* flag = systems::find_member(*body, "additional"); flag && !flag->is_null()) {
-    if (!flag->is_boolean()) return refuse(400, Message::member_wrong_type, request, "additional");
-    additional = flag->get<bool>();
-  }
+  auto choice = read_talent_choice(request);
+  if (!choice) return choice.error();
+  const bool additional = choice->additional;
 
   auto db = context.store.acquire();
   store::Transaction tx(*db);
-  auto row = fallout_character(*db, request, *user, Access::write);
-  if (!row) return row.error();
-  const json* perk = fallout::find_perk(id->get_ref<const std::string&>());
+  auto character = system_character(*db, request, *user, Access::write, "fallout");
+  if (!character) return character.error();
+  const json* perk = fallout::find_perk(choice->id);
   if (!perk) return refuse(404, Message::fallout_perk_unknown, request);
-  json record = parsed(*row);
+  json& record = character->record;
   std::string slug = string_member(*perk, "slug");
   int taken = fallout::perk_rank(record, slug);
   if (fallout::full_ranked(*perk, taken)) return refuse(422, Message::fallout_perk_full_ranked, request);
@@ -102,10 +83,8 @@ http::Response choose(Context& context, http::Request& request) {
   perks[slug] = taken + 1;
   record["perks"] = std::move(perks);
   if (additional) record["additional_perks"] = int_member(record, "additional_perks", 0) + 1;
-  row->record = record.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (row->record.size() > k_max_record_bytes) return refuse(422, Message::character_too_large, request);
-  store::update_character_record(*db, row->id, user->id, row->record);
-  refresh_character(*db, row->id);
+  if (auto refusal = store_record(*db, character->row, record, *user, request)) return std::move(*refusal);
+  refresh_character(*db, character->row.id);
   tx.commit();
   return http::json_reply(200, json::object());
 }
