@@ -15,12 +15,16 @@ packages=(
   libboost1.81-dev libsqlite3-dev libsodium-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev fonts-dejavu-core
   # notes are Markdown rendered on the service
   libcmark-dev
+  # the catalogue generator and its checks
+  python3
   # native tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # browser and desktop-window tests
   chromium webkit2gtk-driver xvfb xauth openbox x11-utils dbus gnome-keyring
   # the window tests' drag-and-drop source moves the pointer with XTest
   libxtst-dev
+  # the Debian packages and their checks
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -82,7 +82,10 @@ test('a Spanish reader learns a D&D 2024 spell under its Spanish name and reads 
   const fireBolt = spells.locator('.dnd-spell-level[data-level="0"] .dnd-spell[data-spell="fire_bolt"]');
   await expect(fireBolt).toContainText('Descarga de fuego');
   await fireBolt.locator('.dnd-expand').click();
-  await expect(fireBolt.locator('.dnd-spell-description')).toContainText(
-    'Lanza una mota de fuego que prende los objetos.',
-  );
+  // The whole rule, in Spanish, with its cantrip growth as a bold lead-in.
+  const description = fireBolt.locator('.dnd-spell-description');
+  await expect(description).toContainText('ataque de conjuro a distancia');
+  await expect(description).toContainText('1d10 de daño de fuego');
+  await expect(description.locator('strong')).toHaveText('Mejora del truco.');
+  await expect(description).toContainText('4d10 a nivel 17');
 });

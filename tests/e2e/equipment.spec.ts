@@ -285,6 +285,21 @@ test('armour put on and a weapon taken in hand change the sheet at once', async 
   await expect(attacks.locator('.attack-name')).toContainText(['Longsword']);
 });
 
+test('a catalogue item with an effect tells in its details what it does', async ({ page, request }) => {
+  const { token } = await signedIn(page, request);
+  await createCharacter(request, token, 'dnd2024', { name: 'Merric', skip_guide: true });
+  await openEquipment(page, 'Merric');
+  await page.getByRole('button', { name: 'Add items' }).click();
+  await page.getByPlaceholder('Search by name (from 3 characters)').fill('healing');
+  await page
+    .locator('.equipment-catalogue tr[data-item="Potion of healing"]')
+    .getByRole('button', { name: 'Info' })
+    .click();
+  const details = page.getByRole('dialog', { name: 'Potion of healing' });
+  await expect(details).toContainText('restores 2d4 + 2 hit points');
+  await expect(details).toContainText('Bonus Action');
+});
+
 test.describe('with a catalogue item priced 150', () => {
   const compass = {
     slug: 'brass_compass',
