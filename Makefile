@@ -4,7 +4,7 @@ SHELL := /bin/bash
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test run bench clean
+.PHONY: all deps build test run bench package clean
 
 all: build
 
@@ -25,6 +25,10 @@ run: build
 
 bench: build
 	@bench/run.sh
+
+# The desktop app and the self-hosted service as Debian packages, in $(BUILD_DIR)/packages/.
+package: build
+	@BUILD_DIR=$(BUILD_DIR) tools/package.sh
 
 clean:
 	rm -rf $(BUILD_DIR) dist test-results playwright-report node_modules/.vite

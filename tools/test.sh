@@ -38,6 +38,7 @@ suite "client unit tests (Vitest)" npx --no-install vitest run
 suite "end-to-end tests (Playwright)" npx --no-install playwright test
 suite "desktop window tests" tests/shell/run.sh
 suite "fuzzers (10 s each)" tools/fuzz.sh 10
+suite "Debian packages" tests/package/run.sh
 
 for i in "${!failed[@]}"; do
   printf '\n=== how "%s" ended\n' "${failed[$i]}"

@@ -8,19 +8,32 @@
 namespace tomewright::catalogues {
 namespace {
 
-std::filesystem::path from_environment(const char* variable, const char* fallback) {
+// An installed copy (a package, or any root it was unpacked into) keeps its tables
+// in ../share/tomewright-service/ beside the executable; a build in the source tree
+// has none there and reads the tree itself.
+std::filesystem::path beside_executable(const char* folder) {
+  std::error_code error;
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  std::filesystem::path installed = executable.parent_path().parent_path() / "share" / "tomewright-service" / folder;
+  return std::filesystem::is_directory(installed, error) ? installed : std::filesystem::path();
+}
+
+std::filesystem::path located(const char* variable, const char* installed_folder, const char* source_tree) {
   const char* value = std::getenv(variable);
-  return value && *value ? std::filesystem::path(value) : std::filesystem::path(fallback);
+  if (value && *value) return value;
+  std::filesystem::path installed = beside_executable(installed_folder);
+  return installed.empty() ? std::filesystem::path(source_tree) : installed;
 }
 
 }  // namespace
 
 std::filesystem::path data_root() {
-  return from_environment("TOMEWRIGHT_SERVICE_DATA_DIR", TOMEWRIGHT_DEFAULT_DATA_DIR);
+  return located("TOMEWRIGHT_SERVICE_DATA_DIR", "data", TOMEWRIGHT_DEFAULT_DATA_DIR);
 }
 
 std::filesystem::path client_reference_root() {
-  return from_environment("TOMEWRIGHT_CLIENT_REFERENCE_DIR", TOMEWRIGHT_DEFAULT_CLIENT_REFERENCE_DIR);
+  return located("TOMEWRIGHT_CLIENT_REFERENCE_DIR", "reference", TOMEWRIGHT_DEFAULT_CLIENT_REFERENCE_DIR);
 }
 
 std::optional<nlohmann::json> load_json(const std::filesystem::path& file) {

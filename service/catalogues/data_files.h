@@ -8,7 +8,9 @@
 
 namespace tomewright::catalogues {
 
-// service/data: item catalogues, spells, feats, ancestry traits.
+// service/data: item catalogues, spells, feats, ancestry traits. Each root is
+// the environment's override, else the installed copy beside the executable
+// (../share/tomewright-service/), else the source tree the build came from.
 std::filesystem::path data_root();
 
 // client/systems: the reference tables the client shows, which the service

@@ -12,7 +12,8 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
 build_dir="${BUILD_DIR:-build}"
 [[ "$build_dir" = /* ]] || build_dir="$root/$build_dir"
-binary="$build_dir/shell/tomewright"
+# TOMEWRIGHT_SHELL_BINARY runs another copy, such as the one unpacked from its package.
+binary="${TOMEWRIGHT_SHELL_BINARY:-$build_dir/shell/tomewright}"
 
 # Everything below talks to its own session bus, never the user's.
 if [[ -z "${TOMEWRIGHT_PRIVATE_BUS:-}" ]]; then
