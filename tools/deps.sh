@@ -17,8 +17,8 @@ packages=(
   libcmark-dev
   # the catalogue generator and its checks
   python3
-  # native tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # native tests and benchmarks (the printed sheets are read back with poppler's tools)
+  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   # browser and desktop-window tests
   chromium webkit2gtk-driver xvfb xauth openbox x11-utils dbus gnome-keyring
   # the window tests' drag-and-drop source moves the pointer with XTest

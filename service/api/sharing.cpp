@@ -7,9 +7,14 @@
 #include "api/routes.h"
 #include "crypto/record_ids.h"
 #include "http/reply.h"
+#include "api/feature_texts.h"
+#include "api/item_records.h"
 #include "media/sheet_pdf.h"
 #include "store/characters.h"
 #include "store/connection_pool.h"
+#include "store/notes.h"
+#include "store/owned_items.h"
+#include "systems/system.h"
 
 namespace tomewright::api {
 namespace {
@@ -29,14 +34,50 @@ http::Response shared_json(Context& context, http::Request& request) {
   return http::json_reply(200, character_json(*row, request));
 }
 
+// The items and notes the sheet prints beside the record, in the reader's language.
+systems::SheetInputs sheet_inputs(store::Database& db, const std::string& character_id, i18n::Locale locale,
+                                  std::string language_code) {
+  systems::SheetInputs inputs{.language = systems::SheetLanguage(std::move(language_code))};
+  store::Owner owner{.kind = store::Owner::Kind::character, .id = character_id};
+  for (const store::OwnedItem& row : store::list_owned_items(db, owner)) {
+    nlohmann::json item = item_json(row, locale, false);
+    for (std::string_view state : owner_states(owner)) {
+      std::int64_t count = state_count(item["states"], state);
+      if (count > 0) inputs.items.push_back({item["name"].get<std::string>(), count, std::string(state)});
+    }
+  }
+  for (const store::NoteRow& note : store::list_notes(db, owner)) inputs.notes.push_back({note.title, note.value});
+  return inputs;
+}
+
 http::Response sheet_pdf(Context& context, http::Request& request) {
-  // Only our three languages: the locale is part of a public address.
-  auto locale = i18n::parse_locale_code(request.params.at("locale"));
+  // Only our three languages (and the Russian naming of Daggerheart terms):
+  // the locale is part of a public address.
+  const std::string& code = request.params.at("locale");
+  auto locale = code == "ru-DHM" ? std::optional(i18n::Locale::ru) : i18n::parse_locale_code(code);
   if (!locale) return http::errors_reply(404, Message::not_found, request.locale);
+  media::Paper paper = media::default_paper(*locale);
+  for (const auto& [key, value] : request.query) {
+    if (key != "paper") continue;
+    auto chosen = media::parse_paper(value);
+    if (!chosen) return http::errors_reply(400, Message::bad_request, *locale);
+    paper = *chosen;
+  }
   auto row = shared_character(context, request);
   if (!row) return http::errors_reply(404, Message::not_found, *locale);
-  auto record = nlohmann::json::parse(row->record, nullptr, false);
-  auto pdf = media::render_sheet_pdf(row->provider, record, *locale);
+  const systems::GameSystem* system = systems::find_system(row->provider);
+  if (!system) return http::errors_reply(404, Message::not_found, *locale);
+  nlohmann::json record = nlohmann::json::parse(row->record, nullptr, false);
+  if (!record.is_object()) record = nlohmann::json::object();
+  localize_features(record, i18n::locale_code(*locale));
+  systems::SheetDocument document;
+  std::string avatar;
+  {
+    auto db = context.store.acquire();
+    document = system->sheet(record, sheet_inputs(*db, row->id, *locale, code));
+    if (auto image = store::find_avatar(*db, row->id)) avatar = std::move(image->bytes);
+  }
+  auto pdf = media::render_sheet_pdf(document, avatar, paper);
   if (!pdf) throw std::runtime_error(pdf.error());
   http::Response response;
   response.headers.set("Content-Type", "application/pdf");

@@ -1,22 +1,26 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <string>
+#include <string_view>
 
 #include "i18n/locale.h"
 #include "result.h"
+#include "systems/sheet_document.h"
 
 namespace tomewright::media {
 
-// The sheet of one character as a PDF document: a generic layout that shows
-// the name, the system, the level and every plain value of the record, with
-// labels in the reader's language. Systems with a layout of their own replace
-// it later.
-Result<std::string, std::string> render_sheet_pdf(std::string_view provider, const nlohmann::json& record,
-                                                  i18n::Locale locale);
+enum class Paper { a4, letter };
 
-// "D&D 5", "Call of Cthulhu 7"...: the same in every language.
-std::string_view provider_display_name(std::string_view provider);
+// US Letter for English readers, A4 for everyone else.
+Paper default_paper(i18n::Locale locale);
+
+// "a4" or "letter"; nothing for anything else.
+std::optional<Paper> parse_paper(std::string_view text);
+
+// A character's sheet as a PDF document: the header (with the avatar when
+// `avatar` holds PNG or JPEG bytes), then each block; long blocks flow onto
+// further pages, each of which repeats the header's name line.
+Result<std::string, std::string> render_sheet_pdf(const systems::SheetDocument& document, std::string_view avatar,
+                                                  Paper paper);
 
 }  // namespace tomewright::media

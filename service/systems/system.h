@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "i18n/messages.h"
+#include "systems/sheet_document.h"
 
 namespace tomewright::systems {
 
@@ -62,6 +63,11 @@ public:
 
   virtual std::optional<int> modifier(const nlohmann::json& record, CheckKind kind,
                                       std::string_view key) const = 0;
+
+  // The printed sheet: this system's blocks in the order its sheet shows
+  // them, labelled in the reader's language. By default the name, the level,
+  // the equipment and the notes.
+  virtual SheetDocument sheet(const nlohmann::json& record, const SheetInputs& inputs) const;
 };
 
 // nullptr for an unknown provider.

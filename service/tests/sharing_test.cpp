@@ -92,19 +92,6 @@ TEST_F(SharingTest, FeatureTextsSentInAnUpdateLeaveSanitised) {
   }
 }
 
-TEST_F(SharingTest, ALongRecordMakesASeveralPagePdf) {
-  std::string token = token_for("alice");
-  json character = create_character(m_port, token, "fate", {{"name", "Длинный <b>&amp;</b>"}});
-  const std::string id = character["id"];
-  json notes = json::object();
-  for (int i = 0; i < 150; ++i) notes["n" + std::to_string(i)] = "строка número " + std::to_string(i);
-  call_as(m_port, token, "PATCH", "/frontend/fate/characters/" + id + ".json",
-          json{{"character", {{"notes", notes}}}, {"only_head", true}}.dump());
-  HttpReply pdf = get("/ru/characters/" + id + ".pdf");
-  ASSERT_EQ(pdf.status, 200u);
-  EXPECT_GT(count(pdf.body, "/Type /Page\n") + count(pdf.body, "/Type /Page "), 1u);
-}
-
 TEST_F(SharingTest, HomebrewReplyHasEveryCollectionAndLoadsFromAFile) {
   std::string token = token_for("alice");
   token_for("bob");

@@ -6,6 +6,7 @@
 
 #include "systems/bonus_values.h"
 #include "systems/cosmere/cosmere_rules.h"
+#include "systems/cosmere/cosmere_sheet.h"
 #include "systems/cosmere/cosmere_talents.h"
 #include "systems/form_refusal.h"
 #include "systems/generic_system.h"
@@ -371,6 +372,10 @@ public:
       return std::nullopt;
     }
     return GenericSystem::modifier(record, kind, key);
+  }
+
+  SheetDocument sheet(const json& record, const SheetInputs& inputs) const override {
+    return sheet_document(record, inputs);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "systems/cthulhu7/cthulhu7_rules.h"
+#include "systems/cthulhu7/cthulhu7_sheet.h"
 #include "systems/generic_system.h"
 #include "systems/record_reading.h"
 
@@ -22,63 +23,6 @@ struct Characteristic {
 };
 constexpr std::array<Characteristic, 8> k_characteristics{{
     {"str", 50}, {"con", 50}, {"siz", 60}, {"dex", 50}, {"app", 50}, {"pow", 50}, {"int", 60}, {"edu", 60},
-}};
-
-// A skill's base chance; "dex/2" and "edu" stand for the characteristics.
-struct Skill {
-  std::string_view slug;
-  int base;
-  std::string_view en, ru, es;
-};
-constexpr int k_half_dex = -1;
-constexpr int k_edu = -2;
-constexpr std::array<Skill, 46> k_skills{{
-    {"accounting", 5, "Accounting", "Бухгалтерия", "Contabilidad"},
-    {"anthropology", 1, "Anthropology", "Антропология", "Antropología"},
-    {"appraise", 5, "Appraise", "Оценка", "Tasación"},
-    {"archaeology", 1, "Archaeology", "Археология", "Arqueología"},
-    {"art_craft", 5, "Art/Craft", "Искусство/ремесло", "Arte/Artesanía"},
-    {"charm", 15, "Charm", "Обаяние", "Encanto"},
-    {"climb", 20, "Climb", "Лазание", "Trepar"},
-    {"credit_rating", 0, "Credit Rating", "Средства", "Crédito"},
-    {"cthulhu_mythos", 0, "Cthulhu Mythos", "Мифы Ктулху", "Mitos de Cthulhu"},
-    {"disguise", 5, "Disguise", "Маскировка", "Disfrazarse"},
-    {"dodge", k_half_dex, "Dodge", "Уклонение", "Esquivar"},
-    {"drive_auto", 20, "Drive Auto", "Вождение", "Conducir automóvil"},
-    {"elec_repair", 10, "Electrical Repair", "Электрика", "Reparar electricidad"},
-    {"fast_talk", 5, "Fast Talk", "Красноречие", "Charlatanería"},
-    {"fighting_brawl", 25, "Fighting (Brawl)", "Ближний бой (драка)", "Combatir (pelea)"},
-    {"firearms_handgun", 20, "Firearms (Handgun)", "Стрельба (пистолет)", "Armas de fuego (pistola)"},
-    {"firearms_rifle", 25, "Firearms (Rifle/Shotgun)", "Стрельба (винтовка/дробовик)", "Armas de fuego (fusil/escopeta)"},
-    {"first_aid", 30, "First Aid", "Первая помощь", "Primeros auxilios"},
-    {"history", 5, "History", "История", "Historia"},
-    {"intimidate", 15, "Intimidate", "Запугивание", "Intimidar"},
-    {"jump", 20, "Jump", "Прыжки", "Saltar"},
-    {"language_own", k_edu, "Language (Own)", "Родной язык", "Lengua propia"},
-    {"language_other", 1, "Language (Other)", "Иностранный язык", "Otra lengua"},
-    {"law", 5, "Law", "Юриспруденция", "Derecho"},
-    {"library_use", 20, "Library Use", "Работа в библиотеке", "Buscar libros"},
-    {"listen", 20, "Listen", "Слух", "Escuchar"},
-    {"locksmith", 1, "Locksmith", "Взлом", "Cerrajería"},
-    {"mech_repair", 10, "Mechanical Repair", "Механика", "Mecánica"},
-    {"medicine", 1, "Medicine", "Медицина", "Medicina"},
-    {"natural_world", 10, "Natural World", "Естествознание", "Ciencias naturales"},
-    {"navigate", 10, "Navigate", "Ориентирование", "Orientarse"},
-    {"occult", 5, "Occult", "Оккультизм", "Ocultismo"},
-    {"heavy_machinery", 1, "Operate Heavy Machinery", "Управление тяжёлой техникой", "Manejar maquinaria pesada"},
-    {"persuade", 10, "Persuade", "Убеждение", "Persuasión"},
-    {"pilot", 1, "Pilot", "Пилотирование", "Pilotar"},
-    {"psychoanalysis", 1, "Psychoanalysis", "Психоанализ", "Psicoanálisis"},
-    {"psychology", 10, "Psychology", "Психология", "Psicología"},
-    {"ride", 5, "Ride", "Верховая езда", "Montar"},
-    {"science", 1, "Science", "Наука", "Ciencia"},
-    {"sleight_of_hand", 10, "Sleight of Hand", "Ловкость рук", "Juego de manos"},
-    {"spot_hidden", 25, "Spot Hidden", "Внимание", "Descubrir"},
-    {"stealth", 20, "Stealth", "Скрытность", "Sigilo"},
-    {"survival", 10, "Survival", "Выживание", "Supervivencia"},
-    {"swim", 20, "Swim", "Плавание", "Nadar"},
-    {"throw", 20, "Throw", "Метание", "Lanzar"},
-    {"track", 10, "Track", "Выслеживание", "Rastrear"},
 }};
 
 constexpr const char* k_backstory[] = {"description", "ideology", "people", "locations", "treasure",
@@ -316,6 +260,10 @@ public:
       return std::nullopt;
     }
     return GenericSystem::modifier(record, kind, key);
+  }
+
+  SheetDocument sheet(const json& record, const SheetInputs& inputs) const override {
+    return sheet_document(record, inputs);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "systems/daggerheart/daggerheart_sheet.h"
 #include "systems/form_refusal.h"
 #include "systems/generic_system.h"
 #include "systems/record_reading.h"
@@ -243,6 +244,10 @@ public:
       if (kind == CheckKind::attribute) return std::nullopt;
     }
     return GenericSystem::modifier(record, kind, key);
+  }
+
+  SheetDocument sheet(const json& record, const SheetInputs& inputs) const override {
+    return sheet_document(record, inputs);
   }
 
 private:

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "systems/dc20/dc20_ancestries.h"
+#include "systems/dc20/dc20_sheet.h"
 #include "systems/form_refusal.h"
 #include "systems/generic_system.h"
 #include "systems/record_reading.h"
@@ -323,6 +324,10 @@ public:
       }
       default: return GenericSystem::modifier(record, kind, key);
     }
+  }
+
+  SheetDocument sheet(const json& record, const SheetInputs& inputs) const override {
+    return sheet_document(record, inputs);
   }
 
 private:

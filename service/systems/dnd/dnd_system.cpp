@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "systems/dnd/dnd_record.h"
+#include "systems/dnd/dnd_sheet.h"
 #include "systems/generic_system.h"
 #include "systems/record_reading.h"
 
@@ -20,6 +21,10 @@ public:
   }
 
   void recompute(json& record) const override { recompute_record(record, m_edition); }
+
+  SheetDocument sheet(const json& record, const SheetInputs& inputs) const override {
+    return sheet_document(record, m_edition, inputs);
+  }
 
   std::optional<UpdateRefusal> check_update(const json& stored, json& sent) const override {
     if (!sent.is_object() || (!sent.contains("classes") && !sent.contains("subclasses"))) return std::nullopt;

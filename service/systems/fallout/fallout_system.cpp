@@ -5,6 +5,7 @@
 
 #include "systems/fallout/fallout_perks.h"
 #include "systems/fallout/fallout_rules.h"
+#include "systems/fallout/fallout_sheet.h"
 #include "systems/generic_system.h"
 #include "systems/record_reading.h"
 #include "systems/reference_tables.h"
@@ -323,6 +324,10 @@ public:
       return std::nullopt;
     }
     return GenericSystem::modifier(record, kind, key);
+  }
+
+  SheetDocument sheet(const json& record, const SheetInputs& inputs) const override {
+    return sheet_document(record, inputs);
   }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "systems/fate/fate_sheet.h"
 #include "systems/generic_system.h"
 #include "systems/record_reading.h"
 #include "systems/reference_tables.h"
@@ -119,6 +120,10 @@ public:
       return std::nullopt;
     }
     return GenericSystem::modifier(record, kind, key);
+  }
+
+  SheetDocument sheet(const json& record, const SheetInputs& inputs) const override {
+    return sheet_document(record, inputs);
   }
 };
 

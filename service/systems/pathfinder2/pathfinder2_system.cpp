@@ -7,6 +7,7 @@
 #include "systems/form_refusal.h"
 #include "systems/generic_system.h"
 #include "systems/pathfinder2/pathfinder2_rules.h"
+#include "systems/pathfinder2/pathfinder2_sheet.h"
 #include "systems/record_reading.h"
 #include "systems/reference_tables.h"
 
@@ -263,6 +264,10 @@ public:
       }
       default: return GenericSystem::modifier(record, kind, key);
     }
+  }
+
+  SheetDocument sheet(const json& record, const SheetInputs& inputs) const override {
+    return sheet_document(record, inputs);
   }
 
 private:

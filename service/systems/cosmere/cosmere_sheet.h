@@ -1,0 +1,12 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "systems/sheet_document.h"
+
+namespace tomewright::systems::cosmere {
+
+// The printed sheet of a Cosmere character in the reader's language.
+SheetDocument sheet_document(const nlohmann::json& record, const SheetInputs& inputs);
+
+}  // namespace tomewright::systems::cosmere
