@@ -165,6 +165,20 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
   return out;
 }
 
+SheetBlock attacks_block(const json& record, const SheetLanguage& language,
+                         SheetEntry (*entry)(const json& attack, const SheetLanguage& language)) {
+  SheetBlock block = titled(language.pick("Attacks", "Атаки", "Ataques"));
+  const json attacks = array_member(record, "attacks");
+  for (bool ready : {true, false}) {
+    for (const json& attack : attacks) {
+      if (!attack.is_object() || string_member(attack, "name").empty()) continue;
+      const json* flag = find_member(attack, "ready_to_use");
+      if ((flag && flag->is_boolean() && flag->get<bool>()) == ready) block.entries.push_back(entry(attack, language));
+    }
+  }
+  return block;
+}
+
 SheetBlock equipment_block(const SheetInputs& inputs, std::vector<SheetValue> coins) {
   const SheetLanguage& l = inputs.language;
   SheetBlock block{.title = l.pick("Equipment", "Снаряжение", "Equipo")};

@@ -98,6 +98,11 @@ SheetBlock titled(std::string title, int columns = 3);
 // The non-empty parts, in order, between separators: "Elf / Orc".
 std::string joined(const std::vector<std::string>& parts, std::string_view separator);
 
+// The record's named `attacks` as the attacks panel lists them: ready ones
+// first, then the reserve; `entry` describes one attack.
+SheetBlock attacks_block(const nlohmann::json& record, const SheetLanguage& language,
+                         SheetEntry (*entry)(const nlohmann::json& attack, const SheetLanguage& language));
+
 // The blocks every system shows, placed where its sheet shows them.
 SheetBlock equipment_block(const SheetInputs& inputs, std::vector<SheetValue> coins = {});
 SheetBlock notes_block(const SheetInputs& inputs);

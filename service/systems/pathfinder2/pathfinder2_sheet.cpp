@@ -279,20 +279,6 @@ SheetEntry attack_entry(const json& attack, const SheetLanguage& l) {
   return {string_member(attack, "name"), joined(meta, " \u00b7 "), text};
 }
 
-SheetBlock attacks_block(const json& record, const SheetLanguage& l) {
-  SheetBlock block = titled(l.pick("Attacks", "Атаки", "Ataques"));
-  json attacks = array_member(record, "attacks");
-  // Ready weapons first, then the reserve, as the panel shows them.
-  for (bool ready : {true, false}) {
-    for (const json& attack : attacks) {
-      if (!attack.is_object() || string_member(attack, "name").empty()) continue;
-      const json* flag = find_member(attack, "ready_to_use");
-      if ((flag && flag->is_boolean() && flag->get<bool>()) == ready) block.entries.push_back(attack_entry(attack, l));
-    }
-  }
-  return block;
-}
-
 SheetBlock features_block(const json& record, const SheetLanguage& l) {
   SheetBlock block = titled(l.pick("Features", "Способности", "Rasgos"));
   for (const json& feature : array_member(record, "features")) {
@@ -377,7 +363,7 @@ SheetDocument sheet_document(const json& record, const SheetInputs& inputs) {
   document.blocks.push_back(skills_block(record, l));
   document.blocks.push_back(conditions_block(record, l));
   document.blocks.push_back(combat_block(record, l));
-  document.blocks.push_back(attacks_block(record, l));
+  document.blocks.push_back(attacks_block(record, l, attack_entry));
   document.blocks.push_back(features_block(record, l));
   document.blocks.push_back(equipment_block(inputs, coins(record, l)));
   document.blocks.push_back(spells_block(record, l));
