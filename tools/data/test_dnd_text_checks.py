@@ -86,7 +86,7 @@ class FeatureTexts(unittest.TestCase):
 class Catalogue(unittest.TestCase):
     def test_every_catalogue_row_passes(self):
         script = pathlib.Path(__file__).with_name("dnd_catalogue.py")
-        run = subprocess.run([sys.executable, str(script), "--check"], capture_output=True, text=True)
+        run = subprocess.run([sys.executable, "-B", str(script), "--check"], capture_output=True, text=True)
         self.assertEqual(run.returncode, 0, run.stderr[-4000:])
 
 
