@@ -7,6 +7,7 @@
 
 #include "character_calls.h"
 #include "service_fixture.h"
+#include "test_images.h"
 
 namespace tomewright::testing {
 namespace {
@@ -41,6 +42,7 @@ struct PdfReading {
   std::string page_size;  // as pdfinfo names it: "612 x 792 pts (letter)"
   int pages = 0;
   int dark_pixels = 0;    // on page one, rendered in grey at 20 dpi
+  int images = 0;         // pictures placed on the pages
 };
 
 PdfReading read_pdf(const TempDir& dir, const std::string& bytes) {
@@ -55,6 +57,10 @@ PdfReading read_pdf(const TempDir& dir, const std::string& bytes) {
   for (std::string line; std::getline(info, line);) {
     if (line.starts_with("Pages:")) reading.pages = std::stoi(line.substr(6));
     if (line.starts_with("Page size:")) reading.page_size = collapsed(line.substr(line.find_first_not_of(' ', 10)));
+  }
+  std::istringstream images(run("pdfimages -list " + quoted + " 2>/dev/null"));
+  for (std::string line; std::getline(images, line);) {
+    if (line.find(" image ") != std::string::npos) ++reading.images;
   }
   // A binary PGM: "P5\n<width> <height>\n255\n" then one byte a pixel.
   std::string image = run("pdftoppm -gray -r 20 -f 1 -l 1 " + quoted + " 2>/dev/null");
@@ -238,6 +244,17 @@ TEST_F(SheetPdfTest, PaperIsChosenByTheReaderOrTheQuery) {
   HttpReply refused = get("/en/characters/" + id + ".pdf?paper=legal");
   EXPECT_EQ(refused.status, 400u);
   EXPECT_FALSE(refused.errors().empty());
+}
+
+TEST_F(SheetPdfTest, TheAvatarIsDrawnInTheHeaderWhenThereIsOne) {
+  const std::string id = create("fate", {{"name", "Zird"}})["id"];
+  EXPECT_EQ(pdf("en", id).images, 0);
+  HttpReply uploaded = call_as(m_port, m_token, "PATCH", "/frontend/fate/characters/" + id + ".json",
+                               multipart_body({{"file", "me.png", make_image(64, 64, "png"), "image/png"},
+                                               {"only_head", "", "true"}}),
+                               multipart_type());
+  ASSERT_EQ(uploaded.status, 200u) << uploaded.body;
+  EXPECT_EQ(pdf("en", id).images, 1);
 }
 
 TEST_F(SheetPdfTest, LongNotesFlowOntoMorePagesThatRepeatTheHeader) {
