@@ -5,7 +5,6 @@
 
 #include "systems/record_reading.h"
 #include "systems/reference_tables.h"
-#include "systems/system.h"
 
 namespace tomewright::systems {
 
@@ -231,10 +230,10 @@ SheetDocument sheet_header(const json& record, std::string_view provider, std::v
   return document;
 }
 
-SheetDocument GameSystem::sheet(const json& record, const SheetInputs& inputs) const {
+SheetDocument default_sheet(const json& record, std::string_view provider, const SheetInputs& inputs) {
   const SheetLanguage& l = inputs.language;
   SheetDocument document =
-      sheet_header(record, provider(), {l.pick("Level ", "Уровень ", "Nivel ") + std::to_string(int_member(record, "level", 1))});
+      sheet_header(record, provider, {l.pick("Level ", "Уровень ", "Nivel ") + std::to_string(int_member(record, "level", 1))});
   document.blocks.push_back(equipment_block(inputs));
   document.blocks.push_back(notes_block(inputs));
   return document;

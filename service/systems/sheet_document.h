@@ -110,6 +110,10 @@ SheetBlock notes_block(const SheetInputs& inputs);
 // The start of every printed sheet: name, system and the given header lines.
 SheetDocument sheet_header(const nlohmann::json& record, std::string_view provider, std::vector<std::string> lines);
 
+// The sheet of a system without a layout of its own: the name, the level,
+// the equipment and the notes.
+SheetDocument default_sheet(const nlohmann::json& record, std::string_view provider, const SheetInputs& inputs);
+
 // "+3", "−1", "+0", as the sheets show modifiers.
 std::string signed_number(long long value);
 

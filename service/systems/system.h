@@ -66,8 +66,12 @@ public:
 
   // The printed sheet: this system's blocks in the order its sheet shows
   // them, labelled in the reader's language. By default the name, the level,
-  // the equipment and the notes.
-  virtual SheetDocument sheet(const nlohmann::json& record, const SheetInputs& inputs) const;
+  // the equipment and the notes. Defined here, so that the class keeps no key
+  // function and every program that links a piece of it (the fuzzers do) gets
+  // its type information without the sheet code.
+  virtual SheetDocument sheet(const nlohmann::json& record, const SheetInputs& inputs) const {
+    return default_sheet(record, provider(), inputs);
+  }
 };
 
 // nullptr for an unknown provider.
