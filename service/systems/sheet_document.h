@@ -8,6 +8,11 @@
 
 namespace tomewright::systems {
 
+// A label written here in the three languages.
+struct Words {
+  std::string_view en, ru, es;
+};
+
 // The reader's language: "en", "ru" or "es", or "ru-DHM", the Russian naming of
 // Daggerheart terms, which falls back to "ru".
 class SheetLanguage {
@@ -19,6 +24,7 @@ public:
   std::string_view base() const;
   // The reader's text of three written here.
   std::string pick(std::string_view en, std::string_view ru, std::string_view es) const;
+  std::string pick(const Words& words) const { return pick(words.en, words.ru, words.es); }
   // A Localized text record (or a plain string) with the usual fallbacks:
   // the code, its base language, then English.
   std::string text(const nlohmann::json& localized) const;

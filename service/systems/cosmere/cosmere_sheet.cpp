@@ -26,9 +26,7 @@ std::string or_dash(std::string text) { return text.empty() ? std::string(k_dash
 
 // A key of one of the reference tables by its name, or the key itself when the table lost it.
 std::string name_in(std::string_view member, const std::string& key, const SheetLanguage& l) {
-  const json* entry = reference_entry(table(), member, key);
-  std::string name = entry ? l.text(object_member(*entry, "name")) : std::string();
-  return name.empty() ? key : name;
+  return reference_name(table(), member, key, l);
 }
 
 // A member holding a Localized text or a plain one.

@@ -19,14 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-struct Words {
-  std::string_view en;
-  std::string_view ru;
-  std::string_view es;
-};
-
-std::string pick(const SheetLanguage& l, const Words& words) { return l.pick(words.en, words.ru, words.es); }
-
 const json& table() { return reference_table("dc20/reference.json"); }
 
 constexpr std::array<std::string_view, 4> k_attributes{"mig", "agi", "int", "cha"};
@@ -71,7 +63,7 @@ constexpr std::array<FeatureGroup, 7> k_feature_groups{{
 // A key of the table member by its name in the reader's language; a key the
 // table does not know (a homebrew or a free text) is shown as written.
 std::string name_of(const SheetLanguage& l, std::string_view member, const std::string& key) {
-  return localized_name(reference_entry(table(), member, key), l.base(), key);
+  return reference_name(table(), member, key, l);
 }
 
 std::optional<int> number_member(const json& object, std::string_view name) {
@@ -170,7 +162,7 @@ SheetBlock saves_block(const json& record, const SheetLanguage& l) {
 
 // Skills and trades, a filled dot for any mastery in them.
 SheetBlock mastery_list(const json& record, std::string_view holder, const Words& title, const SheetLanguage& l) {
-  SheetBlock block = titled(pick(l, title));
+  SheetBlock block = titled(l.pick(title));
   for (const json& entry : array_member(record, holder)) {
     std::string slug = string_member(entry, "slug");
     if (slug.empty()) continue;
@@ -231,13 +223,13 @@ SheetBlock combat_block(const json& record, const SheetLanguage& l) {
     json value = object_member(record, pool.member);
     // Only casters have mana; an empty pool of it says nothing.
     if (pool.member == "mana_points" && int_member(value, "max") <= 0) continue;
-    block.values.push_back({pick(l, pool.label), pool_text(value)});
+    block.values.push_back({l.pick(pool.label), pool_text(value)});
   }
   json speeds = object_member(record, "speeds");
   block.values.push_back({l.pick("Speed", "Скорость", "Velocidad"), std::to_string(int_member(speeds, "ground"))});
   for (const Speed& speed : k_speeds) {
     if (int value = int_member(speeds, speed.key); value > 0) {
-      block.values.push_back({pick(l, speed.label), std::to_string(value)});
+      block.values.push_back({l.pick(speed.label), std::to_string(value)});
     }
   }
   block.values.push_back({l.pick("Jump", "Прыжок", "Salto"), shown(record, "jump")});
@@ -281,7 +273,7 @@ SheetBlock features_block(const json& record, const SheetLanguage& l) {
     std::vector<std::string> meta;
     std::string origin = string_member(feature, "origin");
     for (const FeatureGroup& group : k_feature_groups) {
-      if (!origin.empty() && group.origin == origin) meta.push_back(pick(l, group.name));
+      if (!origin.empty() && group.origin == origin) meta.push_back(l.pick(group.name));
     }
     const json info = object_member(feature, "info");  // a copy: the range is read from it
     if (const json* range = find_member(info, "range")) meta.push_back(l.text(*range));

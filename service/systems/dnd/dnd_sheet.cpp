@@ -13,10 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-struct Words {
-  std::string_view en, ru, es;
-};
-
 constexpr std::array<std::pair<std::string_view, Words>, 6> k_abilities{{
     {"str", {"Strength", "Сила", "Fuerza"}},
     {"dex", {"Dexterity", "Ловкость", "Destreza"}},
@@ -46,7 +42,7 @@ template <std::size_t N>
 std::string word(const std::array<std::pair<std::string_view, Words>, N>& table, std::string_view key,
                  const SheetLanguage& l) {
   for (const auto& [k, w] : table) {
-    if (k == key) return l.pick(w.en, w.ru, w.es);
+    if (k == key) return l.pick(w);
   }
   return std::string(key);
 }
@@ -116,7 +112,7 @@ SheetBlock abilities_block(const json& record, const SheetLanguage& l) {
   const json scores = object_member(record, "abilities");
   const json modifiers = object_member(record, "modifiers");
   for (const auto& [key, name] : k_abilities) {
-    block.values.push_back({.label = l.pick(name.en, name.ru, name.es),
+    block.values.push_back({.label = l.pick(name),
                             .value = std::to_string(int_member(scores, key, 10)) + " (" +
                                      signed_number(int_member(modifiers, key, 0)) + ")"});
   }
@@ -132,7 +128,7 @@ SheetBlock saves_block(const json& record, const SheetLanguage& l) {
     int save = int_member(saves, key, int_member(modifiers, key, 0));
     // A proficient save carries the proficiency bonus over the plain modifier.
     bool proficient = save - int_member(modifiers, key, 0) >= proficiency;
-    block.values.push_back({.label = l.pick(name.en, name.ru, name.es), .value = signed_number(save), .marked = proficient});
+    block.values.push_back({.label = l.pick(name), .value = signed_number(save), .marked = proficient});
   }
   return block;
 }

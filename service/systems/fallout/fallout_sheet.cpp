@@ -17,7 +17,7 @@ using nlohmann::json;
 const json& table() { return reference_table("fallout/reference.json"); }
 
 std::string attribute_name(const SheetLanguage& l, std::string_view key) {
-  return localized_name(reference_entry(table(), "abilities", key), l.base(), key);
+  return reference_name(table(), "abilities", key, l);
 }
 
 std::string attribute_short_name(const SheetLanguage& l, std::string_view key) {
@@ -27,7 +27,7 @@ std::string attribute_short_name(const SheetLanguage& l, std::string_view key) {
 }
 
 std::string skill_name(const SheetLanguage& l, std::string_view slug) {
-  return localized_name(reference_entry(table(), "skills", slug), l.base(), slug);
+  return reference_name(table(), "skills", slug, l);
 }
 
 std::string current_of_max(const json& record, std::string_view current, std::string_view max) {

@@ -20,9 +20,7 @@ const json& skill_table() { return reference_table("fate/reference.json"); }
 std::string or_dash(std::string text) { return text.empty() ? std::string(k_dash) : text; }
 
 std::string skill_name(const std::string& key, const SheetLanguage& l) {
-  const json* entry = reference_entry(skill_table(), "skills", key);
-  std::string name = entry ? l.text(object_member(*entry, "name")) : std::string();
-  return name.empty() ? key : name;
+  return reference_name(skill_table(), "skills", key, l);
 }
 
 SheetBlock aspects_block(const json& record, const SheetLanguage& l) {

@@ -18,14 +18,6 @@ namespace {
 
 using nlohmann::json;
 
-struct Words {
-  std::string_view en;
-  std::string_view ru;
-  std::string_view es;
-};
-
-std::string pick(const SheetLanguage& l, const Words& words) { return l.pick(words.en, words.ru, words.es); }
-
 const json& table() { return reference_table("pathfinder2/reference.json"); }
 
 constexpr std::array<std::string_view, 3> k_saves{"fortitude", "reflex", "will"};
@@ -86,12 +78,12 @@ constexpr std::array<FeatureGroup, 11> k_feature_groups{{
 
 std::string feet(const SheetLanguage& l, int value) { return std::to_string(value) + l.pick(" ft", " фт.", " pies"); }
 
-std::string rank_word(const SheetLanguage& l, int rank) { return pick(l, k_ranks[std::clamp(rank, 0, 4)]); }
+std::string rank_word(const SheetLanguage& l, int rank) { return l.pick(k_ranks[std::clamp(rank, 0, 4)]); }
 
 // A key of the table member by its name in the reader's language; a key the
 // table does not know (a homebrew or a free text) is shown as written.
 std::string name_of(const SheetLanguage& l, std::string_view member, const std::string& key) {
-  return localized_name(reference_entry(table(), member, key), l.base(), key);
+  return reference_name(table(), member, key, l);
 }
 
 // A number member of an object, or nothing when absent or not a number.
@@ -235,7 +227,7 @@ SheetBlock combat_block(const json& record, const SheetLanguage& l) {
   for (const Speed& other : k_speeds) {
     std::optional<int> value = number_member(speeds, other.key);
     // A bonus of 0 gives the kind of movement at the base speed.
-    if (value) block.values.push_back({pick(l, other.label), feet(l, *value == 0 ? speed : *value)});
+    if (value) block.values.push_back({l.pick(other.label), feet(l, *value == 0 ? speed : *value)});
   }
   block.values.push_back({l.pick("Class DC", "КС класса", "CD de clase"), shown(record, "class_dc")});
   block.values.push_back(
@@ -249,7 +241,7 @@ SheetBlock combat_block(const json& record, const SheetLanguage& l) {
       {"weakness", {"Weaknesses", "Слабости", "Debilidades"}},
   }};
   for (const auto& [impact, label] : impacts) {
-    if (std::string list = reductions(record, impact); !list.empty()) block.values.push_back({pick(l, label), list});
+    if (std::string list = reductions(record, impact); !list.empty()) block.values.push_back({l.pick(label), list});
   }
   return block;
 }
@@ -287,7 +279,7 @@ SheetBlock features_block(const json& record, const SheetLanguage& l) {
     std::vector<std::string> meta;
     std::string origin = string_member(feature, "origin");
     for (const FeatureGroup& group : k_feature_groups) {
-      if (!origin.empty() && group.origin == origin) meta.push_back(pick(l, group.name));
+      if (!origin.empty() && group.origin == origin) meta.push_back(l.pick(group.name));
     }
     if (std::optional<int> limit = number_member(feature, "limit"); limit && *limit > 0) {
       meta.push_back(std::to_string(std::max(0, *limit - int_member(feature, "used_count"))) + "/" +
@@ -347,7 +339,7 @@ SheetBlock mastery_block(const json& record, const SheetLanguage& l) {
   SheetBlock block = titled(l.pick("Mastery", "Мастерство", "Maestría"), 4);
   for (const Proficiency& proficiency : k_proficiencies) {
     int rank = std::clamp(int_member(object_member(record, proficiency.holder), proficiency.key), 0, 4);
-    block.values.push_back({pick(l, proficiency.label), rank_word(l, rank), rank > 0});
+    block.values.push_back({l.pick(proficiency.label), rank_word(l, rank), rank > 0});
   }
   return block;
 }
