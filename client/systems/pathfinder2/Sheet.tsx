@@ -2,17 +2,18 @@ import { RollPanel } from '../../dice/RollPanel';
 import { createDiceRoller, type DiceOperations } from '../../dice/roller';
 import { avatarBlock } from '../../sheet/avatarBlock';
 import { bonusesBlock } from '../../sheet/bonuses/bonusesBlock';
-import { conditionsBlock } from '../../sheet/conditions/conditionsBlock';
 import { equipmentBlock } from '../../sheet/equipment/equipmentBlock';
-import { featuresBlock } from '../../sheet/features/featuresBlock';
 import { notesBlock } from '../../sheet/notes/notesBlock';
-import { attacksBlock } from '../../sheet/resources/attacksBlock';
 import { SheetFrame } from '../../sheet/SheetFrame';
 import type { SheetDefinition, SheetProps } from '../../sheet/types';
+import { abilitiesTab } from './abilities/tab';
 import { pathfinder2BonusConfig } from './bonusTargets';
+import { combatTab, restTab } from './combat/tab';
+import { animalCompanionTab, companionTab } from './companions/tab';
 import { pathfinder2Equipment } from './equipment';
-import { pathfinder2FeatureExtras, pathfinder2FeatureFilters } from './featureFilters';
-import { pathfinder2Reference } from './reference';
+import { classLevelsTab } from './leveling/tab';
+import { professionsTab } from './professions/tab';
+import { spellsTab } from './spells/tab';
 
 export const pathfinder2Sheet: SheetDefinition<DiceOperations> = {
   mainTab: 'abilities',
@@ -31,23 +32,15 @@ export const pathfinder2Sheet: SheetDefinition<DiceOperations> = {
     'avatar',
   ],
   content: {
-    abilities: { blocks: [conditionsBlock(pathfinder2Reference.conditions)] },
-    combat: {
-      blocks: [
-        attacksBlock((dice: DiceOperations) => ({
-          openD20Test: dice.openD20Test,
-          openD20Attack: dice.openD20Attack,
-        })),
-        featuresBlock(pathfinder2FeatureFilters, { extras: pathfinder2FeatureExtras }),
-      ],
-    },
+    abilities: abilitiesTab,
+    combat: combatTab,
     equipment: { blocks: [equipmentBlock(pathfinder2Equipment)] },
-    spells: { blocks: [] },
-    classLevels: { blocks: [] },
-    animalCompanion: { blocks: [] },
-    companion: { blocks: [] },
-    professions: { blocks: [] },
-    rest: { blocks: [] },
+    spells: spellsTab,
+    classLevels: classLevelsTab,
+    animalCompanion: animalCompanionTab,
+    companion: companionTab,
+    professions: professionsTab,
+    rest: restTab,
     bonuses: { blocks: [bonusesBlock('Pathfinder2Bonuses', pathfinder2BonusConfig)] },
     notes: { blocks: [notesBlock()] },
     avatar: { blocks: [avatarBlock()] },
