@@ -49,4 +49,12 @@ std::optional<nlohmann::json> load_json(const std::filesystem::path& file) {
   return document;
 }
 
+nlohmann::json load_data_member(const std::string& relative, const char* member, nlohmann::json fallback) {
+  auto loaded = load_json(data_root() / relative);
+  if (!loaded || !loaded->is_object()) return fallback;
+  auto found = loaded->find(member);
+  if (found == loaded->end() || found->type() != fallback.type()) return fallback;
+  return std::move(*found);
+}
+
 }  // namespace tomewright::catalogues

@@ -22,4 +22,8 @@ std::filesystem::path client_reference_root();
 // treated as missing so the service still starts.
 std::optional<nlohmann::json> load_json(const std::filesystem::path& file);
 
+// One member of a data document (a path under data_root()), or `fallback`
+// when the file or the member is missing or of another JSON type.
+nlohmann::json load_data_member(const std::string& relative, const char* member, nlohmann::json fallback);
+
 }  // namespace tomewright::catalogues

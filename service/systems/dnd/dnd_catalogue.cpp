@@ -11,10 +11,7 @@ namespace {
 using nlohmann::json;
 
 json load_list(const std::string& relative, const char* member) {
-  auto loaded = catalogues::load_json(catalogues::data_root() / relative);
-  if (!loaded || !loaded->is_object()) return json::array();
-  const json* list = find_member(*loaded, member);
-  return list && list->is_array() ? *list : json::array();
+  return catalogues::load_data_member(relative, member, json::array());
 }
 
 const json* by_slug(const json& list, std::string_view slug) {
