@@ -2,8 +2,8 @@ import { For, type JSX, Show } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import { createDraftEditing, EditableBlock } from '../../sheet/EditableBlock';
 import type { BlockProps } from '../../sheet/types';
+import { useCharacterUpdate } from '../../sheet/useCharacterUpdate';
 import { TextInput } from '../../ui/TextInput';
-import { useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
 import { objectsOf, textOf } from './record';
 import { useCosmereTexts } from './texts';
 

@@ -1,7 +1,7 @@
 import { referenceName } from '../reference';
 import { cosmereReference } from './reference';
 
-export { isObject, numberOf, numbersOf, objectsOf, stringsOf, textOf } from '../dnd/shared/record';
+export { isObject, numberOf, numbersOf, objectsOf, stringsOf, textOf } from '../../sheet/record';
 
 export const attributeKeys = Object.keys(cosmereReference.abilities);
 

@@ -1,12 +1,12 @@
 import { createEffect, createSignal, For, on, Show } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import type { DiceOperations } from '../../dice/roller';
+import { createCharacterId } from '../../sheet/characterId';
+import { textOf } from '../../sheet/record';
 import type { BlockProps } from '../../sheet/types';
+import { useCharacterUpdate } from '../../sheet/useCharacterUpdate';
 import { EditFrame } from '../../ui/EditFrame';
 import { TextInput } from '../../ui/TextInput';
-import { createCharacterId } from '../dnd/shared/characterId';
-import { textOf } from '../dnd/shared/record';
-import { useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
 import { backstoryFields, useBackstoryLabels, useCthulhuTexts } from './texts';
 
 const fieldsOf = (character: Record<string, unknown>) =>

@@ -3,12 +3,12 @@ import { createStore, reconcile } from 'solid-js/store';
 import type { DiceOperations } from '../../dice/roller';
 import { createGuideEditMode } from '../../sheet/guideEditMode';
 import { currentGuideStep } from '../../sheet/guideStep';
+import { numbersOf } from '../../sheet/record';
 import { TargetDie } from '../../sheet/TargetDie';
 import type { BlockProps } from '../../sheet/types';
+import { replyCharacter, useCharacterUpdate } from '../../sheet/useCharacterUpdate';
 import { EditFrame } from '../../ui/EditFrame';
 import { TextInput } from '../../ui/TextInput';
-import { numbersOf } from '../dnd/shared/record';
-import { replyCharacter, useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
 import { characteristicKeys, fifth, half, useCharacteristicNames, useCthulhuTexts } from './texts';
 
 const typedOf = (value: unknown) => {

@@ -1,13 +1,13 @@
 import { createEffect, createSignal, on, Show } from 'solid-js';
 import type { DiceOperations } from '../../dice/roller';
+import { createCharacterId } from '../../sheet/characterId';
+import { Stepper } from '../../sheet/controls/Stepper';
+import { numberOf } from '../../sheet/record';
 import { TargetDie } from '../../sheet/TargetDie';
 import type { BlockProps } from '../../sheet/types';
+import { useCharacterUpdate } from '../../sheet/useCharacterUpdate';
 import { EditFrame } from '../../ui/EditFrame';
 import { TextInput } from '../../ui/TextInput';
-import { createCharacterId } from '../dnd/shared/characterId';
-import { numberOf } from '../dnd/shared/record';
-import { Stepper } from '../dnd/shared/Stepper';
-import { useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
 import { useCthulhuTexts } from './texts';
 
 type Pool = 'sanity' | 'luck' | 'health' | 'magic';

@@ -2,12 +2,12 @@ import { createSignal, Show } from 'solid-js';
 import { isSuccessReply, replyErrors } from '../../core/api';
 import { useSession } from '../../core/session';
 import type { SelectingProps } from '../../sheet/equipment/types';
+import { objectsOf, textOf } from '../../sheet/record';
 import { Button } from '../../ui/Button';
 import { useNotices } from '../../ui/Notices';
 import { Select } from '../../ui/Select';
 import { TextInput } from '../../ui/TextInput';
 import { Toggle } from '../../ui/Toggle';
-import { objectsOf, textOf } from '../dnd/shared/record';
 import { type LoadedItem, loadItem } from './api';
 import { useCthulhuTexts } from './texts';
 

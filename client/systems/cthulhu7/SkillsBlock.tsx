@@ -3,14 +3,14 @@ import { createStore, reconcile } from 'solid-js/store';
 import type { DiceOperations } from '../../dice/roller';
 import { createGuideEditMode } from '../../sheet/guideEditMode';
 import { currentGuideStep } from '../../sheet/guideStep';
+import { flipped, isObject, numberOf, objectsOf, stringsOf, textOf } from '../../sheet/record';
 import { TargetDie } from '../../sheet/TargetDie';
 import type { BlockProps, CharacterRecord } from '../../sheet/types';
+import { replyCharacter, useCharacterUpdate } from '../../sheet/useCharacterUpdate';
 import { Button } from '../../ui/Button';
 import { EditFrame } from '../../ui/EditFrame';
 import { TextInput } from '../../ui/TextInput';
 import { Toggle } from '../../ui/Toggle';
-import { flipped, isObject, numberOf, objectsOf, stringsOf, textOf } from '../dnd/shared/record';
-import { replyCharacter, useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
 import { newSkillSlug } from './skills';
 import { fifth, half, useCthulhuTexts } from './texts';
 

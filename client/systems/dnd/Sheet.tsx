@@ -9,6 +9,7 @@ import { equipmentBlock } from '../../sheet/equipment/equipmentBlock';
 import { featuresBlock } from '../../sheet/features/featuresBlock';
 import { equipmentStepHelp, levelingStepHelp } from '../../sheet/guideTexts';
 import { notesBlock } from '../../sheet/notes/notesBlock';
+import { isObject } from '../../sheet/record';
 import { SheetFrame } from '../../sheet/SheetFrame';
 import type {
   BlockDefinition,
@@ -34,7 +35,6 @@ import { ClassLevels } from './leveling/ClassLevels';
 import { CraftTab } from './professions/CraftTab';
 import { ProfessionsTab } from './professions/ProfessionsTab';
 import { dnd2024Reference } from './reference';
-import { isObject } from './shared/record';
 import { SpellsTab } from './spells/SpellsTab';
 import './dnd.css';
 

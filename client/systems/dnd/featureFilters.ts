@@ -1,7 +1,7 @@
 import type { FeatureFilter } from '../../sheet/features/FeaturesPanel';
 import { originFilter } from '../../sheet/features/featuresBlock';
+import { isObject } from '../../sheet/record';
 import type { CharacterRecord } from '../../sheet/types';
-import { isObject } from './shared/record';
 
 const hasSubclass = (character: CharacterRecord) =>
   isObject(character.subclasses) && Object.values(character.subclasses).some((value) => value != null);

@@ -2,15 +2,15 @@ import { createEffect, createMemo, createSignal, For, on, Show } from 'solid-js'
 import { isSuccessReply, replyErrors } from '../../core/api';
 import { useSession } from '../../core/session';
 import type { TwoD20Operations } from '../../dice/twoD20';
+import { createCharacterId } from '../../sheet/characterId';
+import { numberOf, numbersOf } from '../../sheet/record';
 import type { BlockProps } from '../../sheet/types';
+import { replyCharacter, useCharacterUpdate } from '../../sheet/useCharacterUpdate';
 import { Button } from '../../ui/Button';
 import { Markup } from '../../ui/Markup';
 import { useNotices } from '../../ui/Notices';
 import { Select } from '../../ui/Select';
 import { Toggle } from '../../ui/Toggle';
-import { createCharacterId } from '../dnd/shared/characterId';
-import { numberOf, numbersOf } from '../dnd/shared/record';
-import { replyCharacter, useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
 import { choosePerk, fetchPerks, type Perk } from './api';
 import { offeredPerks, requirementsText } from './perks';
 import { useFalloutTexts } from './texts';

@@ -1,13 +1,13 @@
 import { For, Show } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import type { FateOperations } from '../../dice/fate';
+import { Stepper } from '../../sheet/controls/Stepper';
 import { createDraftEditing, EditableBlock } from '../../sheet/EditableBlock';
+import { isObject, numberOf, textOf } from '../../sheet/record';
 import type { BlockProps } from '../../sheet/types';
+import { useCharacterUpdate } from '../../sheet/useCharacterUpdate';
 import { TextArea } from '../../ui/TextArea';
 import { TextInput } from '../../ui/TextInput';
-import { isObject, numberOf, textOf } from '../dnd/shared/record';
-import { Stepper } from '../dnd/shared/Stepper';
-import { useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
 import { useFateTexts } from './texts';
 
 const trio = ['a', 'b', 'c'] as const;

@@ -2,10 +2,10 @@ import { For } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import type { FateOperations } from '../../dice/fate';
 import { createDraftEditing, EditableBlock } from '../../sheet/EditableBlock';
+import { isObject, textOf } from '../../sheet/record';
 import type { BlockProps } from '../../sheet/types';
+import { useCharacterUpdate } from '../../sheet/useCharacterUpdate';
 import { TextInput } from '../../ui/TextInput';
-import { isObject, textOf } from '../dnd/shared/record';
-import { useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
 import { useFateTexts } from './texts';
 
 const kinds = ['mild', 'moderate', 'severe'] as const;

@@ -3,15 +3,15 @@ import { createStore, reconcile } from 'solid-js/store';
 import type { FateOperations } from '../../dice/fate';
 import { useLocalization } from '../../i18n/Localization';
 import { localizedNames } from '../../i18n/localized';
+import { DieButton } from '../../sheet/controls/DieButton';
 import { createDraftEditing, EditableBlock } from '../../sheet/EditableBlock';
+import { numbersOf, objectsOf, textOf } from '../../sheet/record';
 import type { BlockProps } from '../../sheet/types';
+import { useCharacterUpdate } from '../../sheet/useCharacterUpdate';
 import { Button } from '../../ui/Button';
 import { Select } from '../../ui/Select';
 import { TextArea } from '../../ui/TextArea';
 import { TextInput } from '../../ui/TextInput';
-import { DieButton } from '../dnd/shared/DieButton';
-import { numbersOf, objectsOf, textOf } from '../dnd/shared/record';
-import { useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
 import { fateReference } from './reference';
 import { useFateTexts } from './texts';
 

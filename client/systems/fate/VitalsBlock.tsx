@@ -1,9 +1,9 @@
 import { For, Index } from 'solid-js';
 import type { FateOperations } from '../../dice/fate';
+import { numbersOf } from '../../sheet/record';
 import type { BlockProps } from '../../sheet/types';
+import { useCharacterUpdate } from '../../sheet/useCharacterUpdate';
 import { Button } from '../../ui/Button';
-import { numbersOf } from '../dnd/shared/record';
-import { useCharacterUpdate } from '../dnd/shared/useCharacterUpdate';
 import { flippedBox } from './reference';
 import { useFateTexts } from './texts';
 

@@ -1,11 +1,11 @@
 import { createSignal, For, Show } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import { useLocalization } from '../../../i18n/Localization';
+import { Stepper } from '../../../sheet/controls/Stepper';
 import { currentGuideStep } from '../../../sheet/guideStep';
 import type { BlockProps } from '../../../sheet/types';
+import { replyCharacter, useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { EditFrame } from '../../../ui/EditFrame';
-import { Stepper } from '../../dnd/shared/Stepper';
-import { replyCharacter, useCharacterUpdate } from '../../dnd/shared/useCharacterUpdate';
 import { referenceName } from '../../reference';
 import { attributeKeys, numberOf, numbersOf } from '../record';
 import { cosmereReference } from '../reference';

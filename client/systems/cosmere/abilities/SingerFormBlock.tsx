@@ -2,10 +2,10 @@ import { Show } from 'solid-js';
 import { useLocalization } from '../../../i18n/Localization';
 import { type LocalizedText, localized } from '../../../i18n/localized';
 import type { BlockProps } from '../../../sheet/types';
+import { replyCharacter, useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { Markup } from '../../../ui/Markup';
 import { useNotices } from '../../../ui/Notices';
 import { Select } from '../../../ui/Select';
-import { replyCharacter, useCharacterUpdate } from '../../dnd/shared/useCharacterUpdate';
 import { isObject, textOf } from '../record';
 import { useCosmereTexts } from '../texts';
 

@@ -3,14 +3,14 @@ import { createStore, reconcile } from 'solid-js/store';
 import type { DiceOperations } from '../../../dice/roller';
 import { useLocalization } from '../../../i18n/Localization';
 import { localizedNames } from '../../../i18n/localized';
+import { DieButton } from '../../../sheet/controls/DieButton';
+import { Stepper } from '../../../sheet/controls/Stepper';
 import type { BlockProps } from '../../../sheet/types';
+import { replyCharacter, useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { Button } from '../../../ui/Button';
 import { EditFrame } from '../../../ui/EditFrame';
 import { Select } from '../../../ui/Select';
 import { TextInput } from '../../../ui/TextInput';
-import { DieButton } from '../../dnd/shared/DieButton';
-import { Stepper } from '../../dnd/shared/Stepper';
-import { replyCharacter, useCharacterUpdate } from '../../dnd/shared/useCharacterUpdate';
 import {
   type AddedSkill,
   addedSkills,

@@ -1,7 +1,7 @@
 import { For } from 'solid-js';
+import { Stepper } from '../../../sheet/controls/Stepper';
 import type { BlockProps } from '../../../sheet/types';
-import { Stepper } from '../../dnd/shared/Stepper';
-import { useCharacterUpdate } from '../../dnd/shared/useCharacterUpdate';
+import { useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { numberOf } from '../record';
 import { useCosmereTexts } from '../texts';
 

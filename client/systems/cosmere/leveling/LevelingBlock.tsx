@@ -2,15 +2,15 @@ import { createEffect, createResource, createSignal, For, on, Show } from 'solid
 import { isSuccessReply, replyErrors } from '../../../core/api';
 import { useSession } from '../../../core/session';
 import { useLocalization } from '../../../i18n/Localization';
+import { flipped } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
+import { replyCharacter, useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { Button } from '../../../ui/Button';
 import { Collapsible } from '../../../ui/Collapsible';
 import { useNotices } from '../../../ui/Notices';
 import { TextArea } from '../../../ui/TextArea';
 import { TextInput } from '../../../ui/TextInput';
 import { Toggle } from '../../../ui/Toggle';
-import { flipped } from '../../dnd/shared/record';
-import { replyCharacter, useCharacterUpdate } from '../../dnd/shared/useCharacterUpdate';
 import { referenceName } from '../../reference';
 import {
   fetchItemCatalogue,

@@ -2,16 +2,16 @@ import { createEffect, createSignal, For, on, Show } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import type { DiceOperations } from '../../../dice/roller';
 import { useLocalization } from '../../../i18n/Localization';
+import { createCharacterId } from '../../../sheet/characterId';
+import { DieButton } from '../../../sheet/controls/DieButton';
+import { Stepper } from '../../../sheet/controls/Stepper';
 import { currentGuideStep } from '../../../sheet/guideStep';
+import { abilityKeys, numberOf, numbersOf, stringsOf } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
+import { replyCharacter, useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { EditFrame } from '../../../ui/EditFrame';
 import { referenceName } from '../../reference';
 import { dnd2024Reference } from '../reference';
-import { createCharacterId } from '../shared/characterId';
-import { DieButton } from '../shared/DieButton';
-import { abilityKeys, numberOf, numbersOf, stringsOf } from '../shared/record';
-import { Stepper } from '../shared/Stepper';
-import { replyCharacter, useCharacterUpdate } from '../shared/useCharacterUpdate';
 import { useAbilityTexts } from './texts';
 
 const scoresOf = (value: unknown) => {

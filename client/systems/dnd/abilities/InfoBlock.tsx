@@ -1,9 +1,9 @@
 import { For } from 'solid-js';
 import { useLocalization } from '../../../i18n/Localization';
+import { isDnd2024, textOf } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
 import { referenceName } from '../../reference';
 import { dnd5Reference, dnd2024Reference } from '../reference';
-import { isDnd2024, textOf } from '../shared/record';
 import { useAbilityTexts } from './texts';
 
 interface Row {

@@ -1,14 +1,14 @@
 import { createEffect, createSignal, For, on, Show } from 'solid-js';
 import { readSetting, writeSetting } from '../../../core/settings';
+import { createCharacterId } from '../../../sheet/characterId';
+import { Stepper } from '../../../sheet/controls/Stepper';
+import { numberOf, numbersOf } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
+import { useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { IconButton } from '../../../ui/Button';
 import { SettingsIcon } from '../../../ui/icons';
 import { Select } from '../../../ui/Select';
 import { signedModifier } from '../../../ui/signedModifier';
-import { createCharacterId } from '../shared/characterId';
-import { numberOf, numbersOf } from '../shared/record';
-import { Stepper } from '../shared/Stepper';
-import { useCharacterUpdate } from '../shared/useCharacterUpdate';
 import { hitDiceRows, restoreHitDie, spendHitDie } from './hitDice';
 import { useAbilityTexts } from './texts';
 

@@ -1,4 +1,4 @@
-import { abilityKeys, isObject, numberOf, textOf } from '../shared/record';
+import { abilityKeys, isObject, numberOf, textOf } from '../../../sheet/record';
 
 export interface Skill {
   slug: string;

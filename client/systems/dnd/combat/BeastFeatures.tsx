@@ -1,8 +1,8 @@
 import { For } from 'solid-js';
 import { useLocalization } from '../../../i18n/Localization';
 import { type LocalizedText, localized } from '../../../i18n/localized';
+import { isObject, objectsOf } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
-import { isObject, objectsOf } from '../shared/record';
 import { useCombatTexts } from './texts';
 
 const textOf = (value: unknown, locale: string) =>

@@ -1,11 +1,11 @@
 import { createSignal } from 'solid-js';
 import { useLocalization } from '../../../i18n/Localization';
 import { localizedNames } from '../../../i18n/localized';
+import { flipped, stringsOf } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
+import { replyCharacter, useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { Select } from '../../../ui/Select';
 import { dnd2024Reference } from '../reference';
-import { flipped, stringsOf } from '../shared/record';
-import { replyCharacter, useCharacterUpdate } from '../shared/useCharacterUpdate';
 import { useCombatTexts } from './texts';
 
 /** A dnd2024 druid's wild shapes: which beasts it knows, and which one it is now. */

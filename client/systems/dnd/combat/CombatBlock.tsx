@@ -1,11 +1,11 @@
 import { For, Show } from 'solid-js';
 import type { DiceOperations } from '../../../dice/roller';
 import { useLocalization } from '../../../i18n/Localization';
+import { DieButton } from '../../../sheet/controls/DieButton';
+import { isDnd2024, numberOf, numbersOf } from '../../../sheet/record';
 import { CustomResources } from '../../../sheet/resources/CustomResources';
 import type { BlockProps } from '../../../sheet/types';
 import { StatBlock } from '../../../ui/StatBlock';
-import { DieButton } from '../shared/DieButton';
-import { isDnd2024, numberOf, numbersOf } from '../shared/record';
 import { DamageConditions } from './DamageConditions';
 import { DeathSaves } from './DeathSaves';
 import { Exhaustion } from './Exhaustion';

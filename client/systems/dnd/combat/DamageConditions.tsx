@@ -1,12 +1,12 @@
 import { createEffect, For, on } from 'solid-js';
 import { createStore, reconcile } from 'solid-js/store';
 import { useLocalization } from '../../../i18n/Localization';
+import { createCharacterId } from '../../../sheet/characterId';
+import { flipped, isObject, stringsOf } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
+import { useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { Collapsible } from '../../../ui/Collapsible';
 import { Toggle } from '../../../ui/Toggle';
-import { createCharacterId } from '../shared/characterId';
-import { flipped, isObject, stringsOf } from '../shared/record';
-import { useCharacterUpdate } from '../shared/useCharacterUpdate';
 import { useCombatTexts } from './texts';
 
 export const damageTypes = [

@@ -1,8 +1,8 @@
 import { For } from 'solid-js';
 import { useLocalization } from '../../../i18n/Localization';
+import { numbersOf } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
-import { numbersOf } from '../shared/record';
-import { useCharacterUpdate } from '../shared/useCharacterUpdate';
+import { useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { useCombatTexts } from './texts';
 
 type Member = 'success' | 'failure';

@@ -1,8 +1,8 @@
 import { Show } from 'solid-js';
+import { Stepper } from '../../../sheet/controls/Stepper';
+import { numberOf } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
-import { numberOf } from '../shared/record';
-import { Stepper } from '../shared/Stepper';
-import { replyCharacter, useCharacterUpdate } from '../shared/useCharacterUpdate';
+import { replyCharacter, useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { useCombatTexts } from './texts';
 
 /** D&D 2024 exhaustion: the service applies the penalties; the block states them. */

@@ -2,14 +2,14 @@ import { createSignal } from 'solid-js';
 import { isSuccessReply, replyErrors } from '../../../core/api';
 import { useSession } from '../../../core/session';
 import { useLocalization } from '../../../i18n/Localization';
+import { isObject, numbersOf } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
+import { useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { Button } from '../../../ui/Button';
 import { createModal } from '../../../ui/Modal';
 import { useNotices } from '../../../ui/Notices';
 import { StatBlock } from '../../../ui/StatBlock';
 import { TextInput } from '../../../ui/TextInput';
-import { isObject, numbersOf } from '../shared/record';
-import { useCharacterUpdate } from '../shared/useCharacterUpdate';
 import { changeHealth } from './api';
 import { useCombatTexts } from './texts';
 

@@ -3,12 +3,12 @@ import { createStore } from 'solid-js/store';
 import { isSuccessReply, replyErrors } from '../../../core/api';
 import { useSession } from '../../../core/session';
 import { useLocalization } from '../../../i18n/Localization';
+import { numbersOf } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
 import { Button } from '../../../ui/Button';
 import { useNotices } from '../../../ui/Notices';
 import { Toggle } from '../../../ui/Toggle';
 import { hitDiceRows } from '../abilities/hitDice';
-import { numbersOf } from '../shared/record';
 import { type RestBody, rest } from './api';
 import { useCombatTexts } from './texts';
 

@@ -1,8 +1,8 @@
 import { fireEvent, render, screen, waitFor } from '@solidjs/testing-library';
 import { afterEach, describe, expect, it } from 'vitest';
+import { blockHarness, bodiesTo } from '../../../sheet/testing';
 import { fakeFetch, jsonResponse } from '../../../testing/fakeShell';
 import { withProviders } from '../../../testing/providers';
-import { blockHarness, bodiesTo } from '../shared/testing';
 import { DeathSaves } from './DeathSaves';
 import { Exhaustion } from './Exhaustion';
 import { Health } from './Health';

@@ -1,4 +1,4 @@
-import { isObject, numberOf, numbersOf, objectsOf, stringsOf, textOf } from '../shared/record';
+import { isObject, numberOf, numbersOf, objectsOf, stringsOf, textOf } from '../../../sheet/record';
 
 export interface Talent {
   id: string | number;

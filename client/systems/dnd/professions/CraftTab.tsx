@@ -3,12 +3,12 @@ import { isSuccessReply, replyErrors } from '../../../core/api';
 import { useSession } from '../../../core/session';
 import { useLocalization } from '../../../i18n/Localization';
 import { type LocalizedText, localized } from '../../../i18n/localized';
+import { createCharacterId } from '../../../sheet/characterId';
 import type { BlockProps } from '../../../sheet/types';
 import { Button } from '../../../ui/Button';
 import { useNotices } from '../../../ui/Notices';
 import { Select } from '../../../ui/Select';
 import { TextInput } from '../../../ui/TextInput';
-import { createCharacterId } from '../shared/characterId';
 import { type CraftItem, craftDays, craftItems, craftToolsOf, fetchCraftTools } from './craft';
 import { useProfessionTexts } from './texts';
 

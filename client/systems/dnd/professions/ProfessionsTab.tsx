@@ -3,16 +3,16 @@ import { isSuccessReply } from '../../../core/api';
 import { useSession } from '../../../core/session';
 import { useLocalization } from '../../../i18n/Localization';
 import { localizedNames } from '../../../i18n/localized';
+import { createCharacterId } from '../../../sheet/characterId';
 import { fetchCatalogue } from '../../../sheet/equipment/api';
 import { Languages } from '../../../sheet/languages/Languages';
+import { flipped, isDnd2024, isObject, objectsOf, stringsOf, textOf } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
+import { useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { BlockBoundary } from '../../../ui/BlockBoundary';
 import { Collapsible } from '../../../ui/Collapsible';
 import { Toggle } from '../../../ui/Toggle';
 import { dnd2024Reference } from '../reference';
-import { createCharacterId } from '../shared/characterId';
-import { flipped, isDnd2024, isObject, objectsOf, stringsOf, textOf } from '../shared/record';
-import { useCharacterUpdate } from '../shared/useCharacterUpdate';
 import { useProfessionTexts } from './texts';
 
 export interface CatalogueEntry {

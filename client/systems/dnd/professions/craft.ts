@@ -1,6 +1,6 @@
 import { jsonRequestOptions, serviceRequest } from '../../../core/api';
 import type { LocalizedText } from '../../../i18n/localized';
-import { isObject, numberOf, objectsOf, textOf } from '../shared/record';
+import { isObject, numberOf, objectsOf, textOf } from '../../../sheet/record';
 
 type Token = string | null | undefined;
 const segment = (value: string | number) => encodeURIComponent(String(value));

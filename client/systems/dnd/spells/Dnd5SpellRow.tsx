@@ -1,6 +1,6 @@
 import { Show } from 'solid-js';
+import { numberOf } from '../../../sheet/record';
 import { signedModifier } from '../../../ui/signedModifier';
-import { numberOf } from '../shared/record';
 import type { SpellsContext } from './context';
 import type { KnownSpell } from './model';
 

@@ -1,8 +1,8 @@
 import { For, Show } from 'solid-js';
 import { localized } from '../../../i18n/localized';
+import { DieButton } from '../../../sheet/controls/DieButton';
 import { signedModifier } from '../../../ui/signedModifier';
 import { dnd2024Reference } from '../reference';
-import { DieButton } from '../shared/DieButton';
 import { attributeText, componentsText, effectDice, markerEffects } from './attributes';
 import type { SpellDetails } from './model';
 import type { SpellTexts } from './texts';

@@ -5,7 +5,12 @@ import { useSession } from '../../../core/session';
 import { readSetting, writeSetting } from '../../../core/settings';
 import type { DiceOperations } from '../../../dice/roller';
 import { useLocalization } from '../../../i18n/Localization';
+import { createCharacterId } from '../../../sheet/characterId';
+import { DieButton } from '../../../sheet/controls/DieButton';
+import { SlotMarks } from '../../../sheet/controls/SlotMarks';
+import { isObject, numberOf, numbersOf } from '../../../sheet/record';
 import type { BlockProps } from '../../../sheet/types';
+import { useCharacterUpdate } from '../../../sheet/useCharacterUpdate';
 import { Button } from '../../../ui/Button';
 import { createModal } from '../../../ui/Modal';
 import { useNotices } from '../../../ui/Notices';
@@ -15,10 +20,6 @@ import { TextArea } from '../../../ui/TextArea';
 import { Toggle } from '../../../ui/Toggle';
 import { referenceName } from '../../reference';
 import { dnd5Reference, dnd2024Reference } from '../reference';
-import { createCharacterId } from '../shared/characterId';
-import { DieButton } from '../shared/DieButton';
-import { isObject, numberOf, numbersOf } from '../shared/record';
-import { useCharacterUpdate } from '../shared/useCharacterUpdate';
 import {
   changeSpell,
   fetchCharacterSpells,
@@ -51,7 +52,6 @@ import {
   shownCatalogue,
   shownKnownSpells,
 } from './model';
-import { SlotMarks } from './SlotMarks';
 import { useSpellTexts } from './texts';
 
 const activeClassKey = (id: string | number) => `activeSpellClass-${id}-v2` as const;

@@ -1,4 +1,4 @@
-import { isObject, numberOf, objectsOf, stringsOf, textOf } from '../shared/record';
+import { isObject, numberOf, objectsOf, stringsOf, textOf } from '../../../sheet/record';
 
 export type Edition = 'dnd5' | 'dnd2024';
 export type SpellId = string | number;

@@ -1,5 +1,5 @@
 import { createMemo } from 'solid-js';
-import type { CharacterRecord } from '../../../sheet/types';
+import type { CharacterRecord } from './types';
 
 /**
  * The shown character's id as a value that changes only when another character is shown: every

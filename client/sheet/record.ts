@@ -1,6 +1,6 @@
-import type { CharacterRecord } from '../../../sheet/types';
+import type { CharacterRecord } from './types';
 
-/** Readers of the D&D record: the service owns its shape, so odd members read as absent. */
+/** Readers of a character record: the service owns its shape, so odd members read as absent. */
 export const isObject = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 

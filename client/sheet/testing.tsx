@@ -1,7 +1,7 @@
 import { createSignal } from 'solid-js';
-import type { CharacterRecord } from '../../../characters/character';
-import type { DiceOperations } from '../../../dice/roller';
-import type { BlockProps } from '../../../sheet/types';
+import type { CharacterRecord } from '../characters/character';
+import type { DiceOperations } from '../dice/roller';
+import type { BlockProps } from './types';
 
 /** Block props over a record that merges like the sheet host, with the rolls opened recorded. */
 export function blockHarness(record: Record<string, unknown>) {

@@ -1,4 +1,4 @@
-import { signedModifier } from '../../../ui/signedModifier';
+import { signedModifier } from '../../ui/signedModifier';
 
 /** A modifier that rolls its check when pressed. */
 export function DieButton(props: {

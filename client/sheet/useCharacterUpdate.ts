@@ -1,8 +1,8 @@
-import { isSuccessReply, type Reply, replyErrors } from '../../../core/api';
-import { useSession } from '../../../core/session';
-import { updateCharacter } from '../../../sheet/api';
-import type { CharacterRecord } from '../../../sheet/types';
-import { useNotices } from '../../../ui/Notices';
+import { isSuccessReply, type Reply, replyErrors } from '../core/api';
+import { useSession } from '../core/session';
+import { useNotices } from '../ui/Notices';
+import { updateCharacter } from './api';
+import type { CharacterRecord } from './types';
 
 export interface UpdateOptions {
   /** Head-only: the service stores the fields as sent and recomputes nothing. */
