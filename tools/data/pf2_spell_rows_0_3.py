@@ -666,3 +666,87 @@ ROWS += [
           "Tu mente se acelera: usas al instante hasta seis acciones de Recordar conocimiento. Tus "
           "bonificadores y penalizadores se aplican a cada prueba."),
 ]
+
+ROWS += [
+    spell("blur", ("Blur", "Размытие", "Desenfoque"), 2, "aop", "illusion visual", 2, "touch", "1,m", "", [],
+          "The touched creature's outline wavers: it is **concealed** for the duration, so attacks against it "
+          "need a DC 5 flat check. Effects that see through illusions ignore it.",
+          "Очертания существа, которого вы касаетесь, дрожат: на время действия оно **скрыто**, и атакам по нему "
+          "нужна чистая проверка КС 5. Эффекты, видящие сквозь иллюзии, это игнорируют.",
+          "El contorno de la criatura que tocas tiembla: queda **oculta** mientras dura, así que los ataques "
+          "contra ella requieren una prueba plana CD 5. Los efectos que ven a través de ilusiones lo ignoran."),
+    spell("mirror-image", ("Mirror Image", "Зеркальные отражения", "Imagen múltiple"), 2, "ao", "illusion visual",
+          2, "self", "1,m", "", [],
+          "Three images of you surround you. Each attack against you picks its target at random among you and "
+          "the remaining images (roll a die); an attack that would hit an image destroys it instead, and the "
+          "spell ends when no image is left.",
+          "Вас окружают три ваших отражения. Каждая атака против вас выбирает цель случайно среди вас и "
+          "оставшихся отражений (бросьте кость); попадание по отражению уничтожает его, а когда отражений не "
+          "остаётся, заклинание заканчивается.",
+          "Tres imágenes tuyas te rodean. Cada ataque contra ti elige su objetivo al azar entre tú y las imágenes "
+          "que queden (tira un dado); un ataque que impactaría a una imagen la destruye, y el conjuro termina "
+          "cuando no queda ninguna."),
+    spell("acid-grip", ("Acid Grip", "Кислотная хватка", "Garra ácida"), 2, "ap", "acid", 2, "120,ft", "instant",
+          "reflex", ["2d8", "1d6"],
+          "A claw of acid seizes one creature, which takes **2d8 acid** damage and attempts a Reflex save.\n\n"
+          "- **Critical success:** no damage.\n- **Success:** half damage.\n"
+          "- **Failure:** full damage, **1d6 persistent acid** damage and a –10-foot status penalty to its "
+          "Speeds for 1 round.\n- **Critical failure:** as failure, but double damage.",
+          "Кислотная лапа хватает существо: оно получает **2к8 урона кислотой** и совершает спасбросок "
+          "Реакции.\n\n- **Критический успех:** без урона.\n- **Успех:** половина урона.\n"
+          "- **Провал:** полный урон, **1к6 продолжительного урона кислотой** и штраф состояния –10 футов к "
+          "Скоростям на 1 раунд.\n- **Критический провал:** как провал, но двойной урон.",
+          "Una garra de ácido atrapa a una criatura, que sufre **2d8 de daño por ácido** y hace una salvación de "
+          "Reflejos.\n\n- **Éxito crítico:** sin daño.\n- **Éxito:** mitad de daño.\n"
+          "- **Fallo:** daño completo, **1d6 de daño persistente por ácido** y un penalizador de estado de –10 "
+          "pies a sus Velocidades durante 1 asalto.\n- **Fallo crítico:** como fallo, pero daño doble.",
+          up=[("+2", "The damage increases by 2d8 and the persistent acid damage by 1d6.",
+               "Урон увеличивается на 2к8, а продолжительный урон кислотой — на 1к6.",
+               "El daño aumenta en 2d8 y el daño persistente por ácido en 1d6.")]),
+    spell("calm", ("Calm", "Умиротворение", "Calma"), 2, "do", "emotion incapacitation mental", 2, "30,ft",
+          "1,m", "will", [],
+          "Creatures in a 10-foot burst attempt a Will save.\n\n- **Critical success:** unaffected.\n"
+          "- **Success:** emotion effects on it are suppressed, and it can't use hostile actions, for 1 round.\n"
+          "- **Failure:** as success, for the whole duration.\n- **Critical failure:** as failure, and a hostile "
+          "act against it doesn't end the effect.\n\nOn a success or failure, the effect ends for a creature "
+          "that is attacked or harmed.",
+          "Существа в области радиусом 10 футов совершают спасбросок Воли.\n\n- **Критический успех:** без "
+          "эффекта.\n- **Успех:** эмоциональные эффекты на нём подавлены, и оно не может совершать враждебных "
+          "действий 1 раунд.\n- **Провал:** как успех, на всё время действия.\n- **Критический провал:** как "
+          "провал, и враждебные действия против него не прекращают эффект.\n\nПри успехе или провале эффект "
+          "заканчивается для существа, которое атаковали или ранили.",
+          "Las criaturas en una explosión de 10 pies hacen una salvación de Voluntad.\n\n- **Éxito crítico:** "
+          "sin efecto.\n- **Éxito:** los efectos de emoción sobre ella quedan suprimidos y no puede usar "
+          "acciones hostiles durante 1 asalto.\n- **Fallo:** como éxito, durante toda la duración.\n"
+          "- **Fallo crítico:** como fallo, y una acción hostil contra ella no termina el efecto.\n\nCon un éxito "
+          "o un fallo, el efecto termina para una criatura que sea atacada o dañada.",
+          sustained=True),
+    spell("earthbind", ("Earthbind", "Притяжение земли", "Atadura terrestre"), 3, "ap", "", 2, "120,ft", "instant",
+          "fortitude", [],
+          "You drag a flying creature toward the ground; it attempts a Fortitude save.\n\n"
+          "- **Critical success:** unaffected.\n- **Success:** it descends safely up to 120 feet.\n"
+          "- **Failure:** it descends safely to the ground and can't fly, levitate or leave the ground for 1 "
+          "round.\n- **Critical failure:** as failure, for 1 minute.",
+          "Вы тянете летящее существо к земле; оно совершает спасбросок Стойкости.\n\n"
+          "- **Критический успех:** без эффекта.\n- **Успех:** оно безопасно опускается до 120 футов.\n"
+          "- **Провал:** оно безопасно опускается на землю и не может летать, левитировать или отрываться от "
+          "земли 1 раунд.\n- **Критический провал:** как провал, на 1 минуту.",
+          "Arrastras a una criatura voladora hacia el suelo; hace una salvación de Fortaleza.\n\n"
+          "- **Éxito crítico:** sin efecto.\n- **Éxito:** desciende sin daño hasta 120 pies.\n"
+          "- **Fallo:** desciende sin daño hasta el suelo y no puede volar, levitar ni despegarse del suelo "
+          "durante 1 asalto.\n- **Fallo crítico:** como fallo, durante 1 minuto."),
+    spell("stinking-cloud", ("Stinking Cloud", "Зловонное облако", "Nube apestosa"), 3, "ap", "poison", 2,
+          "60,ft", "1,m", "fortitude", [],
+          "A 20-foot burst of foul vapour fills the area and makes creatures in it **concealed**. A creature "
+          "that starts its turn in the cloud or enters it attempts a Fortitude save.\n\n"
+          "- **Success:** unaffected.\n- **Failure:** sickened 1.\n- **Critical failure:** sickened 2 and "
+          "slowed 1 while it remains inside.",
+          "Зловонный пар заполняет область радиусом 20 футов, делая существ в ней **скрытыми**. Существо, "
+          "начинающее ход в облаке или входящее в него, совершает спасбросок Стойкости.\n\n"
+          "- **Успех:** без эффекта.\n- **Провал:** тошнота 1.\n- **Критический провал:** тошнота 2 и "
+          "замедление 1, пока оно внутри.",
+          "Un vapor fétido llena una explosión de 20 pies y deja **ocultas** a las criaturas dentro. Una criatura "
+          "que empiece su turno en la nube o entre en ella hace una salvación de Fortaleza.\n\n"
+          "- **Éxito:** sin efecto.\n- **Fallo:** indispuesta 1.\n- **Fallo crítico:** indispuesta 2 y "
+          "ralentizada 1 mientras siga dentro."),
+]

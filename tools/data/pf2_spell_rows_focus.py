@@ -112,3 +112,92 @@ ROWS += [
           "y se añade el efecto de especialización crítica del arma. Después el arma vuelve a tu mano.",
           focus="wizard"),
 ]
+
+ROWS += [
+    spell("dirge-of-doom", ("Dirge of Doom", "Похоронная песнь", "Endecha de perdición"), 0, "",
+          "auditory cantrip composition emotion fear focus mental", 1, "self", "1,r", "", [],
+          "Your mournful song fills a 30-foot emanation. Enemies in it are **frightened 1**, and while they stay "
+          "inside, their frightened value can't drop below 1. The effect lasts until the start of your next turn.",
+          "Ваша скорбная песнь заполняет эманацию 30 футов. Враги в ней **напуганы 1**, и пока они внутри, "
+          "значение испуга не опускается ниже 1. Эффект длится до начала вашего следующего хода.",
+          "Tu canto fúnebre llena una emanación de 30 pies. Los enemigos en ella quedan **asustados 1** y, "
+          "mientras sigan dentro, su valor de asustado no puede bajar de 1. Dura hasta el inicio de tu siguiente "
+          "turno.",
+          focus="bard"),
+    spell("healers-blessing", ("Healer's Blessing", "Благословение целителя", "Bendición del sanador"), 1, "",
+          "focus healing", 1, "30,ft", "1,m", "", [],
+          "For the duration, whenever the willing living target regains Hit Points from a healing spell, it "
+          "regains **2 extra** Hit Points.",
+          "На время действия каждый раз, когда согласная живая цель восстанавливает очки здоровья от "
+          "исцеляющего заклинания, она восстанавливает **на 2 больше**.",
+          "Mientras dura, cada vez que el objetivo vivo y voluntario recupera Puntos de Golpe de un conjuro de "
+          "curación, recupera **2 más**.",
+          up=[("+1", "The extra healing increases by 2.", "Дополнительное исцеление увеличивается на 2.",
+               "La curación adicional aumenta en 2.")], focus="cleric"),
+    spell("tempest-surge", ("Tempest Surge", "Всплеск бури", "Oleada tempestuosa"), 1, "",
+          "electricity focus", 2, "30,ft", "instant", "reflex", ["1d12"],
+          "A knot of storm wraps one creature, which takes **1d12 electricity** damage with a basic Reflex save. "
+          "On a failure it is also **clumsy 2** for 1 round and takes 1 persistent electricity damage.",
+          "Сгусток бури окутывает существо: оно получает **1к12 урона электричеством** (базовый спасбросок "
+          "Реакции). При провале оно также **неуклюже 2** на 1 раунд и получает 1 продолжительный урон "
+          "электричеством.",
+          "Un nudo de tormenta envuelve a una criatura, que sufre **1d12 de daño por electricidad** con una "
+          "salvación básica de Reflejos. Si falla, además queda **torpe 2** durante 1 asalto y sufre 1 de daño "
+          "persistente por electricidad.",
+          up=[("+1", "The damage increases by 1d12 and the persistent damage by 1.",
+               "Урон увеличивается на 1к12, а продолжительный урон — на 1.",
+               "El daño aumenta en 1d12 y el daño persistente en 1.")], focus="druid"),
+    spell("cornucopia", ("Cornucopia", "Рог изобилия", "Cornucopia"), 1, "", "focus healing plant vitality", 2,
+          "touch", "10,m", "", ["1d6"],
+          "A magical berry grows in your hand. A creature that eats it (an Interact action) regains **1d6+4** Hit "
+          "Points and is nourished as by a full meal. The berry withers at the end of the duration.",
+          "В вашей руке вырастает волшебная ягода. Съевшее её существо (действие Взаимодействия) "
+          "восстанавливает **1к6+4** очков здоровья и насыщается, как от полной трапезы. По окончании действия "
+          "ягода увядает.",
+          "Una baya mágica crece en tu mano. La criatura que se la coma (una acción de Interactuar) recupera "
+          "**1d6+4** Puntos de Golpe y queda alimentada como con una comida completa. La baya se marchita al "
+          "terminar la duración.",
+          up=[("+1", "One more berry grows.", "Вырастает ещё одна ягода.", "Crece una baya más.")],
+          focus="druid"),
+    spell("force-bolt", ("Force Bolt", "Силовой снаряд", "Proyectil de fuerza"), 1, "", "force focus manipulate",
+          1, "30,ft", "instant", "", ["1d4"],
+          "A dart of force flies unerringly at one creature you can see and deals **1d4+1 force** damage; no "
+          "attack roll or save.",
+          "Снаряд силы без промаха летит в видимое вами существо и наносит **1к4+1 урона силой**; без броска "
+          "атаки и спасброска.",
+          "Un dardo de fuerza vuela certero hacia una criatura que veas e inflige **1d4+1 de daño por fuerza**; "
+          "sin tirada de ataque ni salvación.",
+          up=[("+2", "The damage increases by 1d4+1.", "Урон увеличивается на 1к4+1.",
+               "El daño aumenta en 1d4+1.")], focus="wizard"),
+    spell("charming-push", ("Charming Push", "Чарующий толчок", "Empujón encantador"), 1, "",
+          "incapacitation focus mental", 1, "30,ft", "instant", "will", [],
+          "You nudge one creature's mind against harming you; it attempts a Will save.\n\n"
+          "- **Critical success:** unaffected.\n- **Success:** –1 circumstance penalty to attack and damage "
+          "rolls against you until the end of its next turn.\n- **Failure:** it can't use hostile actions "
+          "against you until the end of its next turn.\n- **Critical failure:** as failure, and it is also "
+          "stunned 1.",
+          "Вы подталкиваете разум существа не вредить вам; оно совершает спасбросок Воли.\n\n"
+          "- **Критический успех:** без эффекта.\n- **Успех:** штраф обстоятельства –1 к броскам атаки и урона "
+          "против вас до конца его следующего хода.\n- **Провал:** до конца своего следующего хода оно не может "
+          "совершать враждебных действий против вас.\n- **Критический провал:** как провал, и оно также "
+          "оглушено 1.",
+          "Empujas la mente de una criatura a no hacerte daño; hace una salvación de Voluntad.\n\n"
+          "- **Éxito crítico:** sin efecto.\n- **Éxito:** penalizador de circunstancia –1 a las tiradas de ataque "
+          "y de daño contra ti hasta el final de su siguiente turno.\n- **Fallo:** no puede usar acciones "
+          "hostiles contra ti hasta el final de su siguiente turno.\n- **Fallo crítico:** como fallo, y además "
+          "queda aturdida 1.",
+          focus="wizard"),
+    spell("phase-familiar", ("Phase Familiar", "Призрачный фамильяр", "Familiar etéreo"), 1, "", "focus hex", "r",
+          "60,ft", "instant", "", [],
+          "**Trigger:** your familiar in range would take damage.\n\nYour familiar turns briefly incorporeal: "
+          "against the triggering damage it gains **resistance 5** to all damage and is immune to precision "
+          "damage.",
+          "**Триггер:** ваш фамильяр в пределах дистанции должен получить урон.\n\nФамильяр на миг становится "
+          "бестелесным: против этого урона он получает **сопротивление 5** ко всему урону и невосприимчивость к "
+          "урону точности.",
+          "**Desencadenante:** tu familiar dentro del alcance va a sufrir daño.\n\nTu familiar se vuelve "
+          "incorpóreo un instante: contra el daño desencadenante obtiene **resistencia 5** a todo daño e "
+          "inmunidad al daño de precisión.",
+          up=[("+1", "The resistance increases by 2.", "Сопротивление увеличивается на 2.",
+               "La resistencia aumenta en 2.")], focus="witch"),
+]
