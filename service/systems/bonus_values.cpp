@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
+#include <vector>
+#include <algorithm>
 
 namespace tomewright::systems {
 namespace {
@@ -11,6 +14,7 @@ using nlohmann::json;
 
 constexpr std::size_t k_max_formula = 200;
 constexpr int k_max_depth = 32;
+constexpr std::size_t k_max_arguments = 16;
 
 // "abilities.str" inside nested objects; a literal dotted key is accepted too.
 const json* at_path(const json& object, std::string_view path) {
@@ -53,7 +57,7 @@ public:
       : m_text(text), m_record(record), m_names(names) {}
 
   std::optional<double> run() {
-    auto value = sum(0);
+    auto value = comparison(0);
     skip_space();
     if (!value || m_pos != m_text.size()) return std::nullopt;
     return finite(*value);
@@ -71,6 +75,34 @@ private:
       return true;
     }
     return false;
+  }
+
+  // A comparison yields 1 or 0, so a condition is any number (0 is false).
+  std::optional<double> comparison(int depth) {
+    auto left = sum(depth);
+    while (left) {
+      skip_space();
+      std::string_view rest = m_text.substr(m_pos);
+      std::string_view op;
+      for (std::string_view candidate : {"<=", ">=", "==", "!=", "<", ">"}) {
+        if (rest.starts_with(candidate)) {
+          op = candidate;
+          break;
+        }
+      }
+      if (op.empty()) break;
+      m_pos += op.size();
+      auto right = sum(depth);
+      if (!right) return std::nullopt;
+      bool holds = op == "<=" ? *left <= *right
+                   : op == ">=" ? *left >= *right
+                   : op == "==" ? *left == *right
+                   : op == "!=" ? *left != *right
+                   : op == "<"  ? *left < *right
+                                : *left > *right;
+      left = holds ? 1.0 : 0.0;
+    }
+    return left;
   }
 
   std::optional<double> sum(int depth) {
@@ -121,8 +153,9 @@ private:
   }
 
   std::optional<double> primary(int depth) {
+    if (depth > k_max_depth) return std::nullopt;
     if (take('(')) {
-      auto value = sum(depth + 1);
+      auto value = comparison(depth + 1);
       if (!value || !take(')')) return std::nullopt;
       return value;
     }
@@ -130,7 +163,7 @@ private:
     if (m_pos >= m_text.size()) return std::nullopt;
     char c = m_text[m_pos];
     if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') return number();
-    if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') return name();
+    if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') return name(depth);
     return std::nullopt;
   }
 
@@ -151,7 +184,34 @@ private:
     return std::strtod(digits.c_str(), nullptr);
   }
 
-  std::optional<double> name() {
+  // if(condition, a, b), SUM(...), MAX(...), MIN(...); names in any case.
+  // Every argument is evaluated, so a broken branch breaks the whole formula.
+  std::optional<double> call(std::string_view word, int depth) {
+    if (depth > k_max_depth) return std::nullopt;
+    std::string lower;
+    for (char c : word) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::vector<double> args;
+    if (!take(')')) {
+      do {
+        if (args.size() >= k_max_arguments) return std::nullopt;
+        auto value = comparison(depth + 1);
+        if (!value) return std::nullopt;
+        args.push_back(*value);
+      } while (take(','));
+      if (!take(')')) return std::nullopt;
+    }
+    if (lower == "if") {
+      if (args.size() != 3) return std::nullopt;
+      return args[0] != 0 ? args[1] : args[2];
+    }
+    if (args.empty()) return std::nullopt;
+    if (lower == "sum") return finite(std::accumulate(args.begin(), args.end(), 0.0));
+    if (lower == "max") return *std::max_element(args.begin(), args.end());
+    if (lower == "min") return *std::min_element(args.begin(), args.end());
+    return std::nullopt;
+  }
+
+  std::optional<double> name(int depth) {
     std::size_t start = m_pos;
     while (m_pos < m_text.size()) {
       char c = m_text[m_pos];
@@ -159,6 +219,7 @@ private:
       ++m_pos;
     }
     std::string_view word = m_text.substr(start, m_pos - start);
+    if (take('(')) return call(word, depth);
     if (auto it = m_names.find(word); it != m_names.end()) return finite(it->second);
     const json* value = at_path(m_record, word);
     return value ? numeric(*value) : std::nullopt;

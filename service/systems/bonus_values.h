@@ -26,7 +26,9 @@ std::optional<double> bonus_total(const nlohmann::json& record, std::string_view
 std::optional<double> bonus_override(const nlohmann::json& record, std::string_view target,
                                      const FormulaNames& names = {});
 
-// Arithmetic over numbers, + - * /, parentheses and names. A name is looked
+// Arithmetic over numbers, + - * /, parentheses and names; comparisons
+// (< <= > >= == !=, giving 1 or 0) and the functions if(condition, a, b),
+// SUM, MAX and MIN over one or more arguments. A name is looked
 // up in `names` first, then as a numeric member path of the record. Nothing
 // for a malformed formula, an unknown name or a division by zero: a broken
 // bonus must not change a character.

@@ -67,6 +67,53 @@ TEST(BonusValues, Formulas) {
   EXPECT_EQ(evaluate_formula(std::string(5000, '(') + "1" + std::string(5000, ')'), record), std::nullopt);
 }
 
+TEST(BonusValues, FunctionsAndComparisons) {
+  json record = {{"level", 4}};
+  const FormulaNames names{{"dex", 3}, {"str", -1}, {"no_armor", 1}};
+  struct Case {
+    const char* formula;
+    std::optional<double> expected;
+  };
+  const Case cases[] = {
+      {"if(no_armor, 2, 0)", 2},
+      {"if(level >= 5, 10, 5)", 5},
+      {"IF(level < 5, dex, str)", 3},
+      {"SUM(1, 2, level)", 7},
+      {"sum(dex)", 3},
+      {"MAX(str, dex, 1)", 3},
+      {"MIN(str, dex)", -1},
+      {"MAX(dex, 1) * 2 + if(level == 4, 1, 0)", 7},
+      {"level != 4", 0},
+      {"level <= 4", 1},
+      {"level > 4 == 0", 1},
+      {"if(dex > str, SUM(1, MAX(2, 3)), 0)", 4},
+      // Malformed calls give nothing rather than a guess.
+      {"if(1, 2)", std::nullopt},
+      {"if(1, 2, 3, 4)", std::nullopt},
+      {"MAX()", std::nullopt},
+      {"SUM(1,)", std::nullopt},
+      {"SUM(1 2)", std::nullopt},
+      {"MAX(1, 2", std::nullopt},
+      {"pow(2, 3)", std::nullopt},
+      {"if(0, 1 / 0, 1)", std::nullopt},
+      {"level <> 4", std::nullopt},
+      {"level =< 4", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(evaluate_formula(c.formula, record, names), c.expected) << c.formula;
+  // Nesting is bounded: 30 calls deep still evaluate, 35 do not.
+  auto nested = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "MAX(";
+    return text + "1" + std::string(depth, ')');
+  };
+  EXPECT_EQ(evaluate_formula(nested(30), record, names), 1);
+  EXPECT_EQ(evaluate_formula(nested(35), record, names), std::nullopt);
+  std::string args = "SUM(1";
+  for (int i = 0; i < 20; ++i) args += ",1";
+  EXPECT_EQ(evaluate_formula(args + ")", record, names), std::nullopt);  // too many arguments
+  EXPECT_EQ(evaluate_formula("SUM(1,1,1,1)", record, names), 4);
+}
+
 TEST(BonusValues, IgnoresOddShapes) {
   for (json bonuses : {json(nullptr), json("x"), json::array({1, "a", json::array()}),
                        json::array({{{"value", "armor_class"}}}), json::array({{{"value", {{"armor_class", true}}}}})}) {

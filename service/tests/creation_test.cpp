@@ -30,7 +30,8 @@ TEST_F(CreationTest, FilledFormsBuildCompleteFirstLevelRecords) {
   EXPECT_EQ(pf["ability_boosts_v2"]["race"], json({{"free", 1}}));
   EXPECT_EQ(pf["ability_boosts_v2"]["base"], json({{"free", 4}}));
   EXPECT_EQ(pf["skill_boosts"], json({{"free", 7}}));
-  EXPECT_EQ(pf["skills"].size(), 16u);
+  // The sixteen skills and the scholar's lore.
+  EXPECT_EQ(pf["skills"].size(), 17u);
   EXPECT_EQ(pf["guide_step"], 1);
 
   json dh = create_character(m_port, token, "daggerheart",

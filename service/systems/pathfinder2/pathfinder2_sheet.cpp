@@ -274,7 +274,9 @@ SheetEntry attack_entry(const json& attack, const SheetLanguage& l) {
 SheetBlock features_block(const json& record, const SheetLanguage& l) {
   SheetBlock block = titled(l.pick("Features", "Способности", "Rasgos"));
   for (const json& feature : array_member(record, "features")) {
-    std::string title = string_member(feature, "title");
+    // Catalogue features keep their texts in every language until a reply localises them.
+    const json texts = object_member(feature, "catalogue_texts");
+    std::string title = texts.contains("title") ? l.text(texts["title"]) : string_member(feature, "title");
     if (title.empty()) continue;
     std::vector<std::string> meta;
     std::string origin = string_member(feature, "origin");
@@ -285,7 +287,7 @@ SheetBlock features_block(const json& record, const SheetLanguage& l) {
       meta.push_back(std::to_string(std::max(0, *limit - int_member(feature, "used_count"))) + "/" +
                      std::to_string(*limit));
     }
-    const json* description = find_member(feature, "description");
+    const json* description = texts.contains("description") ? &texts["description"] : find_member(feature, "description");
     block.entries.push_back({title, joined(meta, " \u00b7 "), description ? one_line(l.text(*description)) : ""});
   }
   return block;
@@ -315,6 +317,9 @@ SheetBlock spells_block(const json& record, const SheetLanguage& l) {
                           signed_number(int_member(*info, "spell_attack"))});
   block.values.push_back({l.pick("Spell DC", "КС заклинаний", "CD de conjuros"), shown(*info, "spell_dc")});
   block.values.push_back({l.pick("Cantrips", "Чары", "Trucos"), std::to_string(int_member(*info, "cantrip_slots"))});
+  if (int focus = int_member(*info, "focus_points"); focus > 0) {
+    block.values.push_back({l.pick("Focus Points", "Очки фокуса", "Puntos de foco"), std::to_string(focus)});
+  }
   json slots = object_member(*info, "spells_slots");
   for (int rank = 1; rank <= 10; ++rank) {
     std::optional<int> count = number_member(slots, std::to_string(rank));

@@ -6,6 +6,10 @@
 
 #include "systems/form_refusal.h"
 #include "systems/generic_system.h"
+#include "systems/pathfinder2/pathfinder2_catalogue.h"
+#include "systems/pathfinder2/pathfinder2_combat.h"
+#include "systems/pathfinder2/pathfinder2_feat_slots.h"
+#include "systems/pathfinder2/pathfinder2_features.h"
 #include "systems/pathfinder2/pathfinder2_rules.h"
 #include "systems/pathfinder2/pathfinder2_sheet.h"
 #include "systems/record_reading.h"
@@ -115,6 +119,7 @@ public:
     }
     if (!main_ability.empty()) abilities[main_ability] = abilities[main_ability].get<int>() + 2;
     record["abilities"] = abilities;
+    record["ability_boost_scores"] = abilities;
     int total = 0;
     for (const auto& [key, value] : abilities.items()) total += value.get<int>();
     record["ability_boost_baseline"] = total;
@@ -133,7 +138,25 @@ public:
       record["weapon_skills"] = rank_map(k_weapon_skills, rules->weapon_ranks, json::object());
       record["armor_skills"] = rank_map(k_armor_skills, rules->armor_ranks, json::object());
     }
+    // The background trains one skill and one lore.
+    json lores = json::object();
+    if (const json* data = find_background(background)) {
+      for (const json& skill : array_member(*data, "skills")) {
+        if (!skill.is_string()) continue;
+        std::string key = skill.get<std::string>();
+        if (std::find(k_skills.begin(), k_skills.end(), key) == k_skills.end() || selected.contains(key)) continue;
+        selected[key] = 1, ++fixed;
+      }
+      std::string lore = localized_text(object_member(*data, "lore"), locale);
+      if (!lore.empty()) {
+        std::string slug = "lore_" + background;
+        lores[slug] = lore;
+        selected[slug] = 1, ++fixed;
+      }
+    }
+    record["lores"] = lores;
     record["selected_skills"] = selected;
+    record["selected_feats"] = json::array();
     record["trained_skill_allowance"] =
         fixed + (rules ? rules->trained_skills : 2) + std::max(0, modifier_of(abilities["int"].get<int>()));
     record["hero_points"] = 1;
@@ -158,26 +181,37 @@ public:
     const Ancestry* ancestry = find_ancestry(string_member(record, "race"));
     record["classes"] = main_class.empty() ? json::object() : json{{main_class, level}};
 
-    // Scores and modifiers.
+    // Scores, then the names bonus formulas read (bare modifiers, so an
+    // ability bonus cannot feed on itself), then modifiers with bonuses.
     json stored = object_member(record, "abilities");
     json abilities = json::object();
-    json modified = json::object();
-    int total = 0;
+    Derived d;
+    d.level = level;
     for (auto key : k_abilities) {
       std::string k(key);
       int score = std::clamp(int_member(stored, k, k_start_score), 1, 30);
       abilities[k] = score;
-      total += score;
-      modified[k] = modifier_of(score) + bonus_points(record, k);
+      d.names[k] = modifier_of(score);
     }
+    d.names["level"] = level;
     record["abilities"] = abilities;
     record["raw_abilities"] = abilities;
+    const Armor bare_armor = armor_in_use(record, modifier_of(abilities["str"].get<int>()));
+    d.names["no_armor"] = !bare_armor.worn && !bare_armor.shield ? 1 : 0;
+    d.names["no_body_armor"] = bare_armor.worn ? 0 : 1;
+    json modified = json::object();
+    for (auto key : k_abilities) {
+      std::string k(key);
+      int value = modifier_of(abilities[k].get<int>()) + d.bonus(record, k);
+      d.modifiers[k] = value;
+      modified[k] = value;
+    }
     record["modified_abilities"] = modified;
-    auto mod = [&](std::string_view key) { return modified[std::string(key)].get<int>(); };
+    auto mod = [&](std::string_view key) { return d.modifier(key); };
 
-    pending_ability_boosts(record, total);
+    pending_ability_boosts(record, level);
 
-    // Saving throws.
+    // Saving throws: the player's ranks stand (the sheet edits them).
     json saves_stored = object_member(record, "saving_throws");
     json ranks = json::object();
     json values = json::object();
@@ -185,36 +219,56 @@ public:
       const json* value = find_member(saves_stored, k_saves[i]);
       int rank = value ? rank_of(*value) : (rules ? rules->saves[i] : 1);
       ranks[k_saves[i]] = rank;
-      values[k_saves[i]] = mod(k_save_abilities[i]) + proficiency(rank, level) +
-                           bonus_points(record, std::string("saving_throws_value.") + k_saves[i]);
+      std::string target = std::string("saving_throws_value.") + k_saves[i];
+      values[k_saves[i]] = d.replaced(record, target).value_or(mod(k_save_abilities[i]) + proficiency(rank, level)) +
+                           d.bonus(record, target);
     }
     record["saving_throws"] = ranks;
     record["saving_throws_value"] = values;
-
-    skills(record, level, mod);
 
     record["weapon_skills"] = rank_map(k_weapon_skills, rules ? rules->weapon_ranks : std::array<int, 4>{1, 1, 0, 0},
                                        object_member(record, "weapon_skills"));
     record["armor_skills"] = rank_map(k_armor_skills, rules ? rules->armor_ranks : std::array<int, 4>{1, 0, 0, 0},
                                       object_member(record, "armor_skills"));
+    const Armor armor = armor_in_use(record, mod("str"));
+    record["armor_info"] = {{"category", armor.category},
+                            {"check_penalty", armor.check_penalty},
+                            {"speed_penalty", armor.speed_penalty},
+                            {"strength_met", armor.strength_met}};
 
-    int perception_rank = std::clamp(int_member(record, "perception_rank", rules ? rules->perception : 1), 0, 4);
-    record["perception"] = mod("wis") + proficiency(perception_rank, level) + bonus_points(record, "perception");
-    record["armor_class"] = armor_class(record, level, mod("dex"));
+    skills(record, level, armor.check_penalty, mod);
+
+    // Perception and the class DC follow the class: the sheet has no control for them.
+    int perception_rank = rules ? rank_at(rules->perception, rules->perception_steps, level) : 1;
+    record["perception_rank"] = perception_rank;
+    record["perception"] = d.replaced(record, "perception").value_or(mod("wis") + proficiency(perception_rank, level)) +
+                           d.bonus(record, "perception");
+    record["armor_class"] = armor_class(record, d, armor);
     std::string main_ability = string_member(record, "main_ability");
-    record["class_dc"] = main_ability.empty() ? json(nullptr) : json(10 + mod(main_ability) + proficiency(1, level));
+    int class_dc_rank = rules ? rank_at(1, rules->class_dc_steps, level) : 1;
+    record["class_dc_rank"] = class_dc_rank;
+    record["class_dc"] = main_ability.empty() || !is_ability(main_ability)
+                             ? json(nullptr)
+                             : json(10 + mod(main_ability) + proficiency(class_dc_rank, level));
 
-    int base_speed = ancestry ? ancestry->speed : 25;
-    record["speed"] = base_speed + bonus_points(record, "speed");
-    json speeds = object_member(record, "speeds");
+    int base_speed = (ancestry ? ancestry->speed : 25) + armor.speed_penalty;
+    int speed = std::max(0, d.replaced(record, "speed").value_or(base_speed) + d.bonus(record, "speed"));
+    record["speed"] = speed;
+    json speeds = json::object();
     for (const char* kind : {"swim", "fly", "climb", "burrow"}) {
-      int bonus = bonus_points(record, std::string("speeds.") + kind);
-      if (bonus != 0) speeds[kind] = bonus;
+      std::string target = std::string("speeds.") + kind;
+      auto set = d.replaced(record, target);
+      int add = d.bonus(record, target);
+      if (!set && add == 0) continue;
+      // A secondary speed set to 0 means "as fast as on land".
+      int value = set ? (*set == 0 ? speed : *set) : 0;
+      speeds[kind] = std::max(0, value + add);
     }
     record["speeds"] = speeds;
 
-    int max_hp = (ancestry ? ancestry->hit_points : 8) + std::max(1, (rules ? rules->hit_points : 8) + mod("con")) * level +
-                 bonus_points(record, "health.max");
+    int per_level = std::max(1, (rules ? rules->hit_points : 8) + mod("con"));
+    int max_hp = std::max(1, d.replaced(record, "health.max").value_or((ancestry ? ancestry->hit_points : 8) + per_level * level) +
+                                 d.bonus(record, "health.max"));
     json health = object_member(record, "health");
     const json* current = find_member(health, "current");
     int now = current && current->is_number() ? std::clamp(int_value(*current), 0, max_hp) : max_hp;
@@ -231,14 +285,85 @@ public:
         {"class", localized_name(reference_entry(t, "classes", main_class), locale)},
         {"subclass", subclass_name(main_class, subclass, locale)},
     };
+    record["selected_feats"] = clean_feats(record);
     spells(record, level, rules, subclass, mod);
     record["can_have_familiar"] = main_class == "witch";
     record["can_have_pet"] = false;
     record["can_have_animal"] = main_class == "druid" && subclass == "animal";
-    for (const char* key : {"archetypes", "lores", "spent_spell_slots", "archetype_spells", "spent_archetype_spell_slots"}) {
+    for (const char* key : {"archetypes", "lores", "archetype_spells", "spent_archetype_spell_slots"}) {
       record[key] = object_member(record, key);
     }
-    for (const char* key : {"formatted_static_spells", "attacks", "languages"}) record[key] = array_member(record, key);
+    for (const char* key : {"formatted_static_spells", "languages"}) record[key] = array_member(record, key);
+    record["attacks"] = build_attacks(record, d);
+    assemble_features(record, feature_list());
+  }
+
+  // Refuses what no sheet control sends; the guide moves on with the saves
+  // that end its steps.
+  std::optional<UpdateRefusal> check_update(const json& stored, json& sent) const override {
+    if (!sent.is_object()) return std::nullopt;
+    for (const char* member : {"modified_abilities", "raw_abilities", "saving_throws_value", "skills", "spells_info",
+                               "total_damage_reduction", "attacks", "features", "max_dying", "class_dc", "perception",
+                               // Kept by their own endpoints and by creation: a sheet update must not rewrite them.
+                               "character_spells", "companions", "selected_feats", "ability_boost_scores",
+                               "ability_boost_baseline", "ability_boost_allowance", "ability_boost_race",
+                               "trained_skill_allowance", "armor_info", "class_dc_rank", "perception_rank"}) {
+      sent.erase(member);
+    }
+    auto whole_in = [](const json& value, int low, int high) {
+      if (!value.is_number_integer() && !(value.is_number_float() && std::floor(value.get<double>()) == value.get<double>())) {
+        return false;
+      }
+      double number = value.get<double>();
+      return number >= low && number <= high;
+    };
+    if (const json* level = find_member(sent, "level"); level && !whole_in(*level, 1, k_max_level)) {
+      return UpdateRefusal{Message::pf2_rules_level_invalid, ""};
+    }
+    if (const json* hero = find_member(sent, "hero_points"); hero && !whole_in(*hero, 0, 3)) {
+      return UpdateRefusal{Message::number_invalid, "hero_points"};
+    }
+    if (const json* dying = find_member(sent, "dying_condition_value"); dying && !whole_in(*dying, 0, k_max_dying)) {
+      return UpdateRefusal{Message::number_invalid, "dying_condition_value"};
+    }
+    if (const json* experience = find_member(sent, "experience"); experience && !whole_in(*experience, 0, 100'000'000)) {
+      return UpdateRefusal{Message::number_invalid, "experience"};
+    }
+    if (const json* abilities = find_member(sent, "abilities")) {
+      if (!abilities->is_object()) return UpdateRefusal{Message::member_wrong_type, "abilities"};
+      for (const auto& [key, value] : abilities->items()) {
+        if (!is_ability(key) || !whole_in(value, 1, 30)) return UpdateRefusal{Message::member_wrong_type, "abilities"};
+      }
+    }
+    for (const char* member : {"saving_throws", "weapon_skills", "armor_skills", "selected_skills"}) {
+      const json* ranks = find_member(sent, member);
+      if (!ranks || ranks->is_null()) continue;
+      if (!ranks->is_object()) return UpdateRefusal{Message::member_wrong_type, member};
+      for (const auto& [key, value] : ranks->items()) {
+        if (key.empty() || key.size() > 64 || !whole_in(value, 0, 4)) return UpdateRefusal{Message::member_wrong_type, member};
+      }
+    }
+    if (const json* lores = find_member(sent, "lores"); lores && !lores->is_null() && !lores->is_object()) {
+      return UpdateRefusal{Message::member_wrong_type, "lores"};
+    }
+    if (const json* main_ability = find_member(sent, "main_ability"); main_ability && !main_ability->is_null()) {
+      json merged = stored.is_object() ? stored : json::object();
+      for (const char* member : {"main_class", "subclass"}) {
+        if (const json* value = find_member(sent, member)) merged[member] = *value;
+      }
+      const json* klass = reference_entry(table(), "classes", string_member(merged, "main_class"));
+      const json* sub = klass ? reference_entry(*klass, "subclasses", string_member(merged, "subclass")) : nullptr;
+      auto options = main_ability_options(klass, sub);
+      if (!main_ability->is_string() ||
+          std::find(options.begin(), options.end(), main_ability->get<std::string>()) == options.end()) {
+        return UpdateRefusal{Message::character_unknown_key, "main_ability"};
+      }
+    }
+    const json* step = find_member(stored, "guide_step");
+    int guide = step && step->is_number() ? int_value(*step) : 0;
+    if (guide == 1 && sent.contains("abilities")) sent["guide_step"] = 2;
+    if (guide == 2 && sent.contains("selected_skills")) sent["guide_step"] = nullptr;
+    return std::nullopt;
   }
 
   std::optional<int> modifier(const json& record, CheckKind kind, std::string_view key) const override {
@@ -257,6 +382,11 @@ public:
         }
         return std::nullopt;
       case CheckKind::initiative: return int_member(record, "perception");
+      case CheckKind::attack:
+        for (const json& attack : array_member(record, "attacks")) {
+          if (string_member(attack, "name") == key) return int_member(attack, "attack_bonus");
+        }
+        return std::nullopt;
       case CheckKind::spell_attack: {
         const json* info = find_member(record, "spells_info");
         if (info && info->is_object()) return int_member(*info, "spell_attack");
@@ -271,16 +401,28 @@ public:
   }
 
 private:
-  // Free boosts still to spend: each spent boost raised the scores' sum by 2
-  // over the creation baseline. The first go to the ancestry, then the
-  // background, then the base four.
-  static void pending_ability_boosts(json& record, int total) {
+  // Free boosts still to spend. Creation leaves the ancestry's, the
+  // background's two and the base four; levels 5, 10, 15 and 20 add four
+  // more to the base group. A boost raises a score by 2, or by 1 from 18, so
+  // what was spent is counted per ability from the scores creation left.
+  static void pending_ability_boosts(json& record, int level) {
     if (!find_member(record, "ability_boost_allowance")) {
       record.erase("ability_boosts_v2");
       return;
     }
-    int allowance = int_member(record, "ability_boost_allowance");
-    int spent = std::max(0, (total - int_member(record, "ability_boost_baseline")) / 2);
+    int allowance = std::clamp(int_member(record, "ability_boost_allowance"), 0, 40) + level_ability_boosts(level);
+    const json abilities = object_member(record, "abilities");
+    int spent = 0;
+    const json* baseline = find_member(record, "ability_boost_scores");
+    if (baseline && baseline->is_object()) {
+      for (auto key : k_abilities) {
+        spent += boosts_between(int_member(*baseline, key, k_start_score), int_member(abilities, key, k_start_score));
+      }
+    } else {
+      int total = 0;
+      for (auto key : k_abilities) total += int_member(abilities, key, k_start_score);
+      spent = std::max(0, (total - int_member(record, "ability_boost_baseline")) / 2);
+    }
     if (allowance - spent <= 0) {
       record.erase("ability_boosts_v2");
       return;
@@ -298,41 +440,71 @@ private:
     take(background);
     take(base);
     json boosts = json::object();
-    if (background > 0) boosts["background"] = {{"free", background}};
+    if (background > 0) {
+      json group = json::object();
+      const json* data = find_background(string_member(record, "background"));
+      std::vector<std::string> offered;
+      for (const json& ability : data ? array_member(*data, "boosts") : json::array()) {
+        if (ability.is_string() && is_ability(ability.get<std::string>())) offered.push_back(ability.get<std::string>());
+      }
+      // One of the two the background offers, one free; which one is left
+      // once one is spent cannot be told from the scores.
+      if (background == k_background_boosts && offered.size() == 2) {
+        group[offered[0] + "_" + offered[1]] = 1;
+        group["free"] = 1;
+      } else {
+        group["free"] = background;
+      }
+      boosts["background"] = group;
+    }
     if (race > 0) boosts["race"] = {{"free", race}};
     if (base > 0) boosts["base"] = {{"free", base}};
     record["ability_boosts_v2"] = boosts;
   }
 
+  static bool is_ability(std::string_view key) {
+    return std::find(k_abilities.begin(), k_abilities.end(), key) != k_abilities.end();
+  }
+
   // Plain functions, not templates over the lambda: clang 14 leaks braced
   // initialiser temporaries inside such templates.
   using Mod = std::function<int(std::string_view)>;
-  static void skills(json& record, int level, const Mod& mod) {
+  // Skill ranks: creation's trained skills plus one increase at 3, 5, … 19
+  // (a rogue's at every level from 2), each raising one skill a rank.
+  static void skills(json& record, int level, int check_penalty, const Mod& mod) {
     json selected = object_member(record, "selected_skills");
     json lores = json::object();
     const nlohmann::json lores_entries = object_member(record, "lores");
     for (const auto& [slug, name] : lores_entries.items()) {
-      if (name.is_string()) lores[slug] = name;
+      if (name.is_string() && slug.size() <= 64 && lores.size() < 50) lores[slug] = name;
     }
     record["lores"] = lores;
     json list = json::array();
-    int trained = 0;
+    int spent = 0;
     auto add = [&](const std::string& slug, std::string_view ability) {
       const json* value = find_member(selected, slug);
       int rank = value ? rank_of(*value) : 0;
-      if (rank > 0) ++trained;
+      spent += rank;
+      // Armour too heavy for its wearer hampers Strength and Dexterity skills.
+      int penalty = ability == "str" || ability == "dex" ? check_penalty : 0;
       list.push_back({{"slug", slug}, {"ability", ability}, {"level", rank},
-                      {"total_modifier", mod(ability) + proficiency(rank, level)}});
+                      {"total_modifier", mod(ability) + proficiency(rank, level) + penalty}});
     };
     for (auto skill : k_skills) add(std::string(skill), skill_ability(skill));
-    for (const auto& [slug, name] : lores.items()) add(slug, "int");
+    for (const auto& [slug, name] : lores.items()) {
+      if (std::find(k_skills.begin(), k_skills.end(), slug) == k_skills.end()) add(slug, "int");
+    }
     record["skills"] = list;
     json clean = json::object();
     for (const auto& [slug, rank] : selected.items()) {
-      if (rank_of(rank) > 0) clean[slug] = rank_of(rank);
+      bool known = std::find(k_skills.begin(), k_skills.end(), slug) != k_skills.end() || lores.contains(slug);
+      if (known && rank_of(rank) > 0) clean[slug] = rank_of(rank);
     }
     record["selected_skills"] = clean;
-    int left = int_member(record, "trained_skill_allowance") - trained;
+    const ClassRules* rules = find_class(string_member(record, "main_class"));
+    int allowance = int_member(record, "trained_skill_allowance") +
+                    skill_increases(rules ? rules->key : std::string_view(), level);
+    int left = allowance - spent;
     if (left > 0) {
       record["skill_boosts"] = {{"free", left}};
     } else {
@@ -340,25 +512,8 @@ private:
     }
   }
 
-  // Armour worn (an item in use of kind "armor") gives its AC and caps Dexterity.
-  static int armor_class(const json& record, int level, int dex) {
-    int item_ac = 0;
-    std::string armor_skill = "unarmored";
-    std::optional<int> max_dex;
-    for (const json& item : array_member(record, "items_in_use")) {
-      if (string_member(item, "kind") != "armor") continue;
-      json info = object_member(item, "info");
-      item_ac = int_member(info, "ac");
-      std::string skill = string_member(info, "armor_skill");
-      if (!skill.empty()) armor_skill = skill;
-      if (const json* cap = find_member(info, "max_dex"); cap && cap->is_number()) max_dex = int_value(*cap);
-      break;
-    }
-    int rank = std::clamp(int_member(object_member(record, "armor_skills"), armor_skill), 0, 4);
-    int dex_part = max_dex ? std::min(dex, *max_dex) : dex;
-    return 10 + dex_part + proficiency(rank, level) + item_ac + bonus_points(record, "armor_class");
-  }
-
+  // Resistances and weaknesses of 0 or less mean nothing and are dropped;
+  // an immunity stands while its value is set.
   static void damage_reduction(json& record) {
     json own = object_member(record, "damage_reduction");
     json clean = json::object();
@@ -367,9 +522,12 @@ private:
       clean[impact] = json::object();
       const nlohmann::json impact_entries = object_member(own, impact);
       for (const auto& [type, value] : impact_entries.items()) {
-        int amount = std::max(0, int_value(value, 1));
+        if (type.empty() || type.size() > 32) continue;
+        bool immune = std::string_view(impact) == "immune";
+        int amount = value.is_boolean() ? (value.get<bool>() ? 1 : 0) : int_value(value, immune ? 1 : 0);
+        if (amount <= 0) continue;
         clean[impact][type] = amount;
-        if (std::string_view(impact) == "immune") {
+        if (immune) {
           total[type]["immune"] = true;
         } else {
           total[type][impact] = amount;
@@ -378,6 +536,19 @@ private:
     }
     record["damage_reduction"] = clean;
     record["total_damage_reduction"] = total;
+  }
+
+  // Chosen feats of the right shape only; the talents endpoint writes them.
+  static json clean_feats(const json& record) {
+    json out = json::array();
+    for (const json& entry : array_member(record, "selected_feats")) {
+      if (!entry.is_object() || string_member(entry, "feat_id").empty() ||
+          !is_feat_slot_type(string_member(entry, "type"))) {
+        continue;
+      }
+      out.push_back(entry);
+    }
+    return out;
   }
 
   static std::string subrace_name(const json& record, const std::string& locale) {
@@ -392,30 +563,80 @@ private:
     return klass ? localized_name(reference_entry(*klass, "subclasses", subclass), locale) : std::string();
   }
 
+  // Feats that add a focus spell and one Focus Point to the pool.
+  static int focus_feats(const json& record) {
+    int count = 0;
+    for (const json& entry : array_member(record, "selected_feats")) {
+      std::string id = string_member(entry, "feat_id");
+      if (id == "lingering_composition" || id == "domain_initiate" || id == "advanced_domain") ++count;
+    }
+    return count;
+  }
+
   static void spells(json& record, int level, const ClassRules* rules, const std::string& subclass, const Mod& mod) {
+    json spent_stored = object_member(record, "spent_spell_slots");
     if (!rules || rules->tradition.empty()) {
       record["spells_info"] = nullptr;
       record["spell_list"] = nullptr;
       record["can_have_signature_spells"] = false;
+      record["spent_spell_slots"] = json::object();
       return;
     }
     std::string tradition(rules->key == "witch" ? witch_tradition(subclass) : rules->tradition);
-    int max_rank = std::min(10, (level + 1) / 2);
-    json slots = json::object();
-    for (int rank = 1; rank <= max_rank; ++rank) {
-      // The newest rank has two slots until the next odd level fills it.
-      slots[std::to_string(rank)] = rank == max_rank && level % 2 == 1 ? 2 : 3;
+    json slots = spell_slots(level);
+    int max_rank = 0;
+    for (const auto& [rank, count] : slots.items()) max_rank = std::max(max_rank, std::stoi(rank));
+    // The 10th rank's single slot takes no curriculum or font spell.
+    int top_regular = std::min(max_rank, 9);
+    // A school's curriculum adds a slot per rank and a cantrip; unified
+    // theory trades them for more uses of the bond.
+    bool curriculum = rules->key == "wizard" && subclass != "unified_magical_theory";
+    if (curriculum) {
+      for (int rank = 1; rank <= top_regular; ++rank) slots[std::to_string(rank)] = slots[std::to_string(rank)].get<int>() + 1;
     }
+    json font = nullptr;
+    if (rules->key == "cleric" && top_regular > 0) {
+      int extra = divine_font_slots(level);
+      slots[std::to_string(top_regular)] = slots[std::to_string(top_regular)].get<int>() + extra;
+      font = {{"rank", top_regular}, {"amount", extra}};
+    }
+    int cantrips = curriculum ? 6 : 5;
+    int repertoire = 0;
+    for (const auto& [rank, count] : slots.items()) repertoire += count.get<int>();
+    int focus = rules->focus_spell_at_first ? 1 : 0;
+    focus = std::min(3, focus + focus_feats(record));
+
     std::string ability = string_member(record, "main_ability");
-    int attack = (ability.empty() ? 0 : mod(ability)) + proficiency(1, level);
+    int rank = spellcasting_rank(rules->key, subclass, level);
+    int attack = (is_ability(ability) ? mod(ability) : 0) + proficiency(rank, level);
     record["spells_info"] = {
-        {"max_spell_level", max_rank}, {"spell_attack", attack},        {"spell_dc", 10 + attack},
-        {"only_focus", false},         {"prepare", rules->prepared},    {"learn", !rules->prepared},
-        {"cantrip_slots", 5},          {"spells_slots", slots},         {"cantrips_amount", 5},
-        {"spells_amount", 2 + 2 * (level - 1) + 1},                    {"spell_list", tradition},
+        {"max_spell_level", max_rank},
+        {"spell_attack", attack},
+        {"spell_dc", 10 + attack},
+        {"spellcasting_rank", rank},
+        {"only_focus", false},
+        {"prepare", rules->prepared},
+        {"learn", !rules->prepared},
+        {"cantrip_slots", cantrips},
+        {"spells_slots", slots},
+        {"font_slots", font},
+        {"cantrips_amount", cantrips},
+        {"spells_amount", repertoire},
+        {"focus_points", focus},
+        {"spell_list", tradition},
     };
     record["spell_list"] = tradition;
     record["can_have_signature_spells"] = rules->key == "bard";
+
+    // Spent marks within what the slots and the focus pool hold.
+    json spent = json::object();
+    for (const auto& [key, value] : spent_stored.items()) {
+      if (!value.is_number()) continue;
+      int limit = key == "focus" ? focus : slots.contains(key) ? slots[key].get<int>() : -1;
+      if (limit < 0) continue;
+      spent[key] = std::clamp(int_value(value), 0, limit);
+    }
+    record["spent_spell_slots"] = spent;
   }
 };
 
