@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/authentication.h"
+#include "api/refusal.h"
 #include "api/character_change.h"
 #include "api/json_body.h"
 #include "api/owner_access.h"
@@ -57,10 +58,6 @@ bool valid_modifiers(const json& object, int depth, std::size_t& leaves) {
     if (!valid_modifiers(value, depth + 1, leaves)) return false;
   }
   return true;
-}
-
-http::Response refuse(unsigned status, Message message, const http::Request& request, std::string_view name = {}) {
-  return http::errors_reply(status, {i18n::message_text(message, request.locale, name)});
 }
 
 http::Response list(Context& context, http::Request& request) {

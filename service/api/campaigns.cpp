@@ -157,13 +157,6 @@ http::Response join(Context& context, http::Request& request) {
   return http::json_reply(201, {{"campaign_character", std::move(member)}});
 }
 
-std::optional<std::string_view> query_value(const http::Request& request, std::string_view name) {
-  for (const auto& [key, value] : request.query) {
-    if (key == name) return value;
-  }
-  return std::nullopt;
-}
-
 http::Response leave(Context& context, http::Request& request) {
   auto user = authenticate(context, request);
   if (!user) return user.error();

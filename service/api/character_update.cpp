@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/authentication.h"
+#include "api/refusal.h"
 #include "api/character_access.h"
 #include "api/character_view.h"
 #include "api/json_body.h"
@@ -39,10 +40,6 @@ struct Update {
 
 using UpdateResult = Result<Update, http::Response>;
 
-http::Response refuse(unsigned status, Message message, const http::Request& request) {
-  return http::errors_reply(status, message, request.locale);
-}
-
 bool valid_avatar_url(std::string_view url) {
   if (url.size() > k_max_avatar_url) return false;
   if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
@@ -54,17 +51,6 @@ bool valid_avatar_url(std::string_view url) {
     if (u <= 0x20 || u == 0x7f || c == '"' || c == '<' || c == '>' || c == '\\') return false;
   }
   return true;
-}
-
-std::optional<Message> avatar_problem(media::AvatarProblem problem) {
-  switch (problem) {
-    case media::AvatarProblem::too_large: return Message::avatar_too_large;
-    case media::AvatarProblem::not_an_image: return Message::avatar_not_image;
-    case media::AvatarProblem::undecodable: return Message::avatar_undecodable;
-    case media::AvatarProblem::too_many_pixels: return Message::avatar_too_many_pixels;
-    case media::AvatarProblem::busy: return Message::service_busy;
-  }
-  return Message::avatar_undecodable;
 }
 
 UpdateResult read_json_update(const http::Request& request) {
@@ -154,8 +140,8 @@ http::Response update_character(Context& context, http::Request& request) {
   if (update->avatar_upload) {
     auto image = media::square_avatar(*update->avatar_upload);
     if (!image) {
-      unsigned status = image.error() == media::AvatarProblem::busy ? 503 : 422;
-      return refuse(status, *avatar_problem(image.error()), request);
+      unsigned status = avatar_refusal_status(image.error());
+      return refuse(status, avatar_refusal(image.error()), request);
     }
     avatar_file = std::move(*image);
   }

@@ -16,16 +16,6 @@ bool is_host_character(char c) {
          c == ':' || c == '[' || c == ']';
 }
 
-// Only a plain host[:port] is echoed into an address; anything else leaves
-// the address relative, which still works for same-origin pages.
-std::string absolute(const std::string& path, const http::Request& request) {
-  auto host = request.headers.find("Host");
-  if (!host || host->empty() || host->size() > 255 || !std::all_of(host->begin(), host->end(), is_host_character)) {
-    return path;
-  }
-  return "http://" + std::string(*host) + path;
-}
-
 json parsed_record(const store::CharacterRow& row) {
   json record = json::parse(row.record, nullptr, false);
   return record.is_object() ? record : json::object();
@@ -36,7 +26,7 @@ void finish(json& out, const store::CharacterRow& row, const http::Request& requ
   out["provider"] = row.provider;
   if (auto it = out.find("avatar"); it != out.end() && it->is_string()) {
     const std::string& avatar = it->get_ref<const std::string&>();
-    if (avatar.starts_with("/avatars/")) *it = absolute(avatar, request);
+    if (avatar.starts_with("/avatars/")) *it = absolute_address(avatar, request);
   }
 }
 
@@ -59,6 +49,20 @@ json character_summary_json(const store::CharacterRow& row, const http::Request&
 
 std::string avatar_path(std::string_view character_id, std::int64_t version) {
   return "/avatars/" + std::string(character_id) + "?v=" + std::to_string(version);
+}
+
+std::string companion_avatar_path(std::string_view character_id, std::string_view slot, std::int64_t version) {
+  return "/avatars/" + std::string(character_id) + "/" + std::string(slot) + "?v=" + std::to_string(version);
+}
+
+// Only a plain host[:port] is echoed into an address; anything else leaves
+// the address relative, which still works for same-origin pages.
+std::string absolute_address(const std::string& path, const http::Request& request) {
+  auto host = request.headers.find("Host");
+  if (!host || host->empty() || host->size() > 255 || !std::all_of(host->begin(), host->end(), is_host_character)) {
+    return path;
+  }
+  return "http://" + std::string(*host) + path;
 }
 
 }  // namespace tomewright::api

@@ -17,5 +17,9 @@ nlohmann::json character_summary_json(const store::CharacterRow& row, const http
 
 // Where an uploaded avatar is served; the version makes a new upload a new address.
 std::string avatar_path(std::string_view character_id, std::int64_t version);
+std::string companion_avatar_path(std::string_view character_id, std::string_view slot, std::int64_t version);
+
+// A path of ours ("/avatars/...") as an address on the host the client reached.
+std::string absolute_address(const std::string& path, const http::Request& request);
 
 }  // namespace tomewright::api

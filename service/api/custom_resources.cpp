@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "api/authentication.h"
+#include "api/refusal.h"
 #include "api/character_change.h"
 #include "api/json_body.h"
 #include "api/json_member.h"
@@ -36,10 +37,6 @@ json resource_json(const store::CustomResourceRow& row) {
           {"max_value", row.max_value},
           {"reset_direction", row.reset_direction},
           {"resets", resets.is_object() ? resets : json::object()}};
-}
-
-http::Response refuse(unsigned status, Message message, const http::Request& request, std::string_view name = {}) {
-  return http::errors_reply(status, {i18n::message_text(message, request.locale, name)});
 }
 
 bool whole_in(const json& value, std::int64_t low, std::int64_t high) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "api/authentication.h"
+#include "api/refusal.h"
 #include "api/item_records.h"
 #include "api/json_body.h"
 #include "api/json_member.h"
@@ -23,10 +24,6 @@ using nlohmann::json;
 using i18n::Message;
 
 constexpr std::size_t k_max_name = 100;
-
-http::Response refuse(unsigned status, Message message, const http::Request& request, std::string_view name = {}) {
-  return http::errors_reply(status, {i18n::message_text(message, request.locale, name)});
-}
 
 std::string shown_name(const store::OwnedItem& item, i18n::Locale locale) {
   return item_json(item, locale, true)["name"].get<std::string>();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "api/authentication.h"
+#include "api/refusal.h"
 #include "api/item_records.h"
 #include "api/json_body.h"
 #include "api/json_member.h"
@@ -20,10 +21,6 @@ namespace {
 
 using nlohmann::json;
 using i18n::Message;
-
-http::Response refuse(unsigned status, Message message, const http::Request& request, std::string_view name = {}) {
-  return http::errors_reply(status, {i18n::message_text(message, request.locale, name)});
-}
 
 bool plays_in(store::Database& db, const std::string& campaign_id, const std::string& character_id) {
   auto members = store::list_campaign_members(db, campaign_id);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "api/authentication.h"
+#include "api/refusal.h"
 #include "api/item_records.h"
 #include "api/json_body.h"
 #include "api/sheet_block_routes.h"
@@ -22,10 +23,6 @@ using i18n::Message;
 constexpr std::size_t k_max_item_note = 2000;
 
 using ScopeFn = Result<OwnerScope, http::Response> (*)(store::Database&, const http::Request&, const store::User&);
-
-http::Response refuse(unsigned status, Message message, const http::Request& request, std::string_view name = {}) {
-  return http::errors_reply(status, {i18n::message_text(message, request.locale, name)});
-}
 
 // A player of a campaign does not learn of items that lie only in the game
 // master's storage.

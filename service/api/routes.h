@@ -25,5 +25,6 @@ void register_bot_page_routes(http::Router& router, Context& context);
 void register_campaign_routes(http::Router& router, Context& context);
 void register_dnd_routes(http::Router& router, Context& context);
 void register_cosmere_routes(http::Router& router, Context& context);
+void register_pathfinder2_routes(http::Router& router, Context& context);
 
 }  // namespace tomewright::api

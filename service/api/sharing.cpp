@@ -87,26 +87,44 @@ http::Response sheet_pdf(Context& context, http::Request& request) {
   return response;
 }
 
+http::Response image_reply(store::Avatar image) {
+  http::Response response;
+  response.headers.set("Content-Type", image.media_type);
+  // A new upload gets a new ?v=, so a cached copy is never stale for long.
+  response.headers.set("Cache-Control", "public, max-age=86400");
+  response.body = std::move(image.bytes);
+  return response;
+}
+
 http::Response avatar(Context& context, http::Request& request) {
   const std::string& id = request.params.at("id");
   if (!crypto::looks_like_record_id(id)) return http::errors_reply(404, Message::not_found, request.locale);
   auto db = context.store.acquire();
   auto image = store::find_avatar(*db, id);
   if (!image) return http::errors_reply(404, Message::not_found, request.locale);
-  http::Response response;
-  response.headers.set("Content-Type", image->media_type);
-  // A new upload gets a new ?v=, so a cached copy is never stale for long.
-  response.headers.set("Cache-Control", "public, max-age=86400");
-  response.body = std::move(image->bytes);
-  return response;
+  return image_reply(std::move(*image));
 }
 
 }  // namespace
+
+// A companion's picture: "pet" or "animal" after the character's id.
+http::Response companion_avatar(Context& context, http::Request& request) {
+  const std::string& id = request.params.at("id");
+  const std::string& slot = request.params.at("slot");
+  if (!crypto::looks_like_record_id(id) || (slot != "pet" && slot != "animal")) {
+    return http::errors_reply(404, Message::not_found, request.locale);
+  }
+  auto db = context.store.acquire();
+  auto image = store::find_companion_avatar(*db, id, slot);
+  if (!image) return http::errors_reply(404, Message::not_found, request.locale);
+  return image_reply(std::move(*image));
+}
 
 void register_public_routes(http::Router& router, Context& context) {
   router.add("GET", "/characters/{id}.json", [&context](http::Request& r) { return shared_json(context, r); });
   router.add("GET", "/{locale}/characters/{id}.pdf", [&context](http::Request& r) { return sheet_pdf(context, r); });
   router.add("GET", "/avatars/{id}", [&context](http::Request& r) { return avatar(context, r); });
+  router.add("GET", "/avatars/{id}/{slot}", [&context](http::Request& r) { return companion_avatar(context, r); });
 }
 
 }  // namespace tomewright::api

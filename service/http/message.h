@@ -46,6 +46,14 @@ struct Request {
   std::string peer_address;
 };
 
+// A query parameter's first value, or nothing when absent.
+inline std::optional<std::string_view> query_value(const Request& request, std::string_view name) {
+  for (const auto& [key, value] : request.query) {
+    if (key == name) return value;
+  }
+  return std::nullopt;
+}
+
 struct Response {
   unsigned status = 200;
   Headers headers;

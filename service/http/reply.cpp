@@ -17,8 +17,8 @@ Response errors_reply(unsigned status, std::vector<std::string> messages) {
   return json_reply(status, nlohmann::json{{"errors_list", std::move(messages)}});
 }
 
-Response errors_reply(unsigned status, i18n::Message message, i18n::Locale locale) {
-  return errors_reply(status, {i18n::message_text(message, locale)});
+Response errors_reply(unsigned status, i18n::Message message, i18n::Locale locale, std::string_view name) {
+  return errors_reply(status, {i18n::message_text(message, locale, name)});
 }
 
 }  // namespace tomewright::http

@@ -16,6 +16,6 @@ Response json_reply(unsigned status, const nlohmann::json& body);
 
 // {"errors_list": [...]}: the failure shape every client screen knows.
 Response errors_reply(unsigned status, std::vector<std::string> messages);
-Response errors_reply(unsigned status, i18n::Message message, i18n::Locale locale);
+Response errors_reply(unsigned status, i18n::Message message, i18n::Locale locale, std::string_view name = {});
 
 }  // namespace tomewright::http

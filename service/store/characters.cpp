@@ -71,4 +71,30 @@ std::optional<Avatar> find_avatar(Database& db, std::string_view character_id) {
   return Avatar{stmt.column_text(0), stmt.column_text(1), stmt.column_int(2)};
 }
 
+std::int64_t put_companion_avatar(Database& db, std::string_view character_id, std::string_view slot,
+                                  std::string_view media_type, std::string_view bytes) {
+  auto stmt = db.prepare(
+      "INSERT INTO companion_avatars (character_id, slot, media_type, bytes) VALUES (?1, ?2, ?3, ?4) "
+      "ON CONFLICT (character_id, slot) DO UPDATE SET media_type = excluded.media_type, bytes = excluded.bytes, "
+      "version = companion_avatars.version + 1 RETURNING version");
+  stmt.bind(1, character_id).bind(2, slot).bind(3, media_type).bind_blob(4, bytes);
+  std::int64_t version = stmt.step() ? stmt.column_int(0) : 1;
+  stmt.run();
+  return version;
+}
+
+std::optional<Avatar> find_companion_avatar(Database& db, std::string_view character_id, std::string_view slot) {
+  auto stmt =
+      db.prepare("SELECT media_type, bytes, version FROM companion_avatars WHERE character_id = ?1 AND slot = ?2");
+  stmt.bind(1, character_id).bind(2, slot);
+  if (!stmt.step()) return std::nullopt;
+  return Avatar{stmt.column_text(0), stmt.column_text(1), stmt.column_int(2)};
+}
+
+void delete_companion_avatar(Database& db, std::string_view character_id, std::string_view slot) {
+  auto stmt = db.prepare("DELETE FROM companion_avatars WHERE character_id = ?1 AND slot = ?2");
+  stmt.bind(1, character_id).bind(2, slot);
+  stmt.run();
+}
+
 }  // namespace tomewright::store

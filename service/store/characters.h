@@ -43,4 +43,10 @@ std::int64_t put_avatar(Database& db, std::string_view character_id, std::string
                         std::string_view bytes);
 std::optional<Avatar> find_avatar(Database& db, std::string_view character_id);
 
+// A companion's picture, by the character and the companion's slot ("pet" or "animal").
+std::int64_t put_companion_avatar(Database& db, std::string_view character_id, std::string_view slot,
+                                  std::string_view media_type, std::string_view bytes);
+std::optional<Avatar> find_companion_avatar(Database& db, std::string_view character_id, std::string_view slot);
+void delete_companion_avatar(Database& db, std::string_view character_id, std::string_view slot);
+
 }  // namespace tomewright::store

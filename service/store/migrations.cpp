@@ -7,7 +7,7 @@ namespace tomewright::store {
 namespace {
 
 // Append only: a released step never changes, a change is a new step.
-constexpr std::array<const char*, 6> k_steps{
+constexpr std::array<const char*, 7> k_steps{
     // 1: accounts, access tokens, notifications.
     R"sql(
 CREATE TABLE users (
@@ -188,6 +188,18 @@ CREATE INDEX homebrew_items_user ON homebrew_items(user_id, provider);
     R"sql(
 ALTER TABLE access_tokens ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0;
 UPDATE access_tokens SET used_at = CAST(strftime('%s', 'now') AS INTEGER);
+)sql",
+    // 7: a companion's picture, one per companion slot of a character, kept
+    // out of the record so that it is not sent with every character read.
+    R"sql(
+CREATE TABLE companion_avatars (
+  character_id TEXT NOT NULL REFERENCES characters(id) ON DELETE CASCADE,
+  slot TEXT NOT NULL CHECK (slot IN ('pet', 'animal')),
+  media_type TEXT NOT NULL CHECK (media_type IN ('image/png', 'image/jpeg')),
+  bytes BLOB NOT NULL,
+  version INTEGER NOT NULL DEFAULT 1,
+  PRIMARY KEY (character_id, slot)
+);
 )sql",
 };
 

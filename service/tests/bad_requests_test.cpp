@@ -1,3 +1,4 @@
+#include "character_calls.h"
 #include "service_fixture.h"
 
 namespace tomewright::testing {
@@ -42,6 +43,47 @@ TEST_F(BadRequestsTest, MalformedBodiesGetErrorsNotCrashes) {
   }
   // And it still works afterwards.
   EXPECT_EQ(sign_up("survivor", "0123456789").status, 201u);
+}
+
+TEST_F(BadRequestsTest, Pathfinder2BodiesGetErrorsNotCrashes) {
+  std::string token = token_for("alice");
+  nlohmann::json druid = create_character(m_port, token, "pathfinder2", {{"name", "D"}, {"main_class", "druid"}, {"subclass", "animal"}});
+  ASSERT_TRUE(druid.is_object());
+  const std::string base = "/frontend/pathfinder2/characters/" + druid["id"].get<std::string>();
+  ASSERT_EQ(call_as(m_port, token, "POST", base + "/animals.json", R"({"name": "Fang", "kind": "wolf"})").status, 201u);
+  nlohmann::json spell =
+      call_as(m_port, token, "POST", base + "/spells.json", R"({"spell_id": "daze", "spell": {"kind": "innate"}})").json()["spell"];
+  ASSERT_TRUE(spell.is_object());
+  const std::vector<std::pair<std::string, std::string>> endpoints = {
+      {"POST", base + "/rest.json"},
+      {"POST", base + "/spells.json"},
+      {"PATCH", base + "/spells/" + spell["id"].get<std::string>() + ".json"},
+      {"POST", base + "/talents.json"},
+      {"POST", base + "/animals.json"},
+      {"PATCH", base + "/animals.json"},
+      {"PATCH", base + "/companions.json"},
+  };
+  const std::vector<BodyCase> cases = {
+      {"malformed JSON", R"({"spell": )"},
+      {"array body", "[]"},
+      {"string body", R"("spell")"},
+      {"null body", "null"},
+      {"nesting bomb", R"({"spell": )" + nested_arrays(100000) + "}"},
+      {"members of every wrong type", R"({"spell_id": {}, "spell": [], "feat": 1, "name": [], "kind": {}, "animal": "x", "pet": 2})"},
+      {"nested members of wrong types", R"({"spell": {"level": "x", "kind": 5, "selected_count": 1e9}, "feat": {"id": [], "type": {}, "level": 1.5}, "animal": {"data": {"health": "x", "selected_feats": {}}}})"},
+      {"huge numbers", R"({"spell_id": "daze", "spell": {"level": 99999999999999999999}, "feat": {"id": "fleet", "type": "additional", "level": -99999999999}})"},
+      {"invalid UTF-8", "{\"name\": \"\xff\xfe\", \"kind\": \"wolf\"}"},
+  };
+  for (const auto& [method, path] : endpoints) {
+    for (const auto& c : cases) {
+      // A rest reads no member: any object will do.
+      if (path.ends_with("/rest.json") && nlohmann::json::accept(c.body) && c.body.starts_with("{")) continue;
+      HttpReply reply = call_as(m_port, token, method, path, c.body);
+      EXPECT_TRUE(reply.status == 400u || reply.status == 422u) << method << ' ' << path << ", " << c.name << ": " << reply.status;
+      EXPECT_FALSE(reply.errors().empty()) << path << ", " << c.name << ": " << reply.body;
+    }
+  }
+  EXPECT_EQ(call_as(m_port, token, "GET", base + "/animals.json").json()["animal"]["name"], "Fang");
 }
 
 TEST_F(BadRequestsTest, ShapeErrorsNameTheMember) {

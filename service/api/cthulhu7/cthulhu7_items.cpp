@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/authentication.h"
+#include "api/refusal.h"
 #include "api/cthulhu7/cthulhu7_routes.h"
 #include "api/item_records.h"
 #include "api/json_body.h"
@@ -24,10 +25,6 @@ using i18n::Message;
 
 constexpr std::size_t k_max_name = 100;
 constexpr std::size_t k_max_distance = 100;
-
-http::Response refuse(unsigned status, Message message, const http::Request& request, std::string_view name = {}) {
-  return http::errors_reply(status, {i18n::message_text(message, request.locale, name)});
-}
 
 bool has_skill(const json& record, std::string_view slug) {
   for (const json& skill : systems::array_member(record, "skills")) {

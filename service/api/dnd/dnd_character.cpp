@@ -29,8 +29,5 @@ std::optional<http::Response> save_dnd_character(store::Database& db, DndCharact
   return store_record(db, character.row, character.record, user, request);
 }
 
-http::Response dnd_error(unsigned status, i18n::Message message, const http::Request& request, std::string_view name) {
-  return http::errors_reply(status, {i18n::message_text(message, request.locale, name)});
-}
 
 }  // namespace tomewright::api

@@ -30,7 +30,5 @@ Result<DndCharacter, http::Response> load_dnd_character(store::Database& db, con
 std::optional<http::Response> save_dnd_character(store::Database& db, DndCharacter& character,
                                                  const store::User& user, const http::Request& request);
 
-http::Response dnd_error(unsigned status, i18n::Message message, const http::Request& request,
-                         std::string_view name = {});
 
 }  // namespace tomewright::api

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/authentication.h"
+#include "api/refusal.h"
 #include "api/dnd/dnd_character.h"
 #include "api/dnd/dnd_routes.h"
 #include "api/json_body.h"
@@ -89,11 +90,11 @@ http::Response craft(Context& context, http::Request& request) {
   auto item_id = reader.string(&*body, "item_id", "item_id");
   if (!reader.ok()) return reader.failure();
   auto amount = whole_number(systems::find_member(*body, "amount"));
-  if (!amount) return dnd_error(400, Message::member_wrong_type, request, "amount");
+  if (!amount) return refuse(400, Message::member_wrong_type, request, "amount");
   auto price = whole_number(systems::find_member(*body, "price"));
-  if (!price) return dnd_error(400, Message::member_wrong_type, request, "price");
-  if (*amount < 1 || *amount > k_max_amount) return dnd_error(422, Message::dnd_craft_amount_invalid, request);
-  if (*price < 0 || *price > k_max_price) return dnd_error(422, Message::dnd_craft_price_invalid, request);
+  if (!price) return refuse(400, Message::member_wrong_type, request, "price");
+  if (*amount < 1 || *amount > k_max_amount) return refuse(422, Message::dnd_craft_amount_invalid, request);
+  if (*price < 0 || *price > k_max_price) return refuse(422, Message::dnd_craft_price_invalid, request);
 
   auto db = context.store.acquire();
   store::Transaction tx(*db);
@@ -105,9 +106,9 @@ http::Response craft(Context& context, http::Request& request) {
   }
   std::string catalogue_id = std::string(dnd::provider_of(character->edition)) + "-" + *item_id;
   const catalogues::CatalogueItem* catalogue_item = catalogues::find_catalogue_item(catalogue_id);
-  if (!craftable || !catalogue_item) return dnd_error(422, Message::dnd_craft_tool_unknown, request);
+  if (!craftable || !catalogue_item) return refuse(422, Message::dnd_craft_tool_unknown, request);
   long long money = int_member(character->record, "money", 0);
-  if (money < *price) return dnd_error(422, Message::dnd_craft_not_enough_money, request);
+  if (money < *price) return refuse(422, Message::dnd_craft_not_enough_money, request);
   character->record["money"] = money - *price;
   if (auto failure = save_dnd_character(*db, *character, *user, request)) return *failure;
 
@@ -139,8 +140,8 @@ http::Response craft(Context& context, http::Request& request) {
 
 void register_dnd_craft_routes(http::Router& router, Context& context) {
   for (const char* provider : k_dnd_providers) {
-    add_dnd_route(router, context, "GET", provider, "/characters/{id}/craft.json", list);
-    add_dnd_route(router, context, "POST", provider, "/characters/{id}/craft.json", craft);
+    add_provider_route(router, context, "GET", provider, "/characters/{id}/craft.json", list);
+    add_provider_route(router, context, "POST", provider, "/characters/{id}/craft.json", craft);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/authentication.h"
+#include "api/refusal.h"
 #include "api/character_view.h"
 #include "api/dnd/dnd_character.h"
 #include "api/dnd/dnd_routes.h"
@@ -29,20 +30,20 @@ http::Response health(Context& context, http::Request& request) {
   auto body = parse_object_body(request);
   if (!body) return body.error();
   const json* value = systems::find_member(*body, "value");
-  if (!value) return dnd_error(400, Message::member_missing, request, "value");
+  if (!value) return refuse(400, Message::member_missing, request, "value");
   if (!value->is_number_integer() || value->get<long long>() < -k_max_amount ||
       value->get<long long>() > k_max_amount) {
-    return dnd_error(400, Message::member_wrong_type, request, "value");
+    return refuse(400, Message::member_wrong_type, request, "value");
   }
   const json* only = systems::find_member(*body, "only");
-  if (only && !only->is_null() && !only->is_string()) return dnd_error(400, Message::member_wrong_type, request, "only");
+  if (only && !only->is_null() && !only->is_string()) return refuse(400, Message::member_wrong_type, request, "only");
 
   auto db = context.store.acquire();
   store::Transaction tx(*db);
   auto character = load_dnd_character(*db, request, *user, Access::write, true);
   if (!character) return character.error();
   if (!dnd::apply_hit_points(character->record, value->get<long long>())) {
-    return dnd_error(422, Message::dnd_character_dead, request);
+    return refuse(422, Message::dnd_character_dead, request);
   }
   if (auto failure = save_dnd_character(*db, *character, *user, request)) return *failure;
   tx.commit();
@@ -70,32 +71,32 @@ http::Response rest(Context& context, http::Request& request) {
   auto body = parse_object_body(request);
   if (!body) return body.error();
   const json* value = systems::find_member(*body, "value");
-  if (!value) return dnd_error(400, Message::member_missing, request, "value");
-  if (!value->is_string()) return dnd_error(400, Message::member_wrong_type, request, "value");
+  if (!value) return refuse(400, Message::member_missing, request, "value");
+  if (!value->is_string()) return refuse(400, Message::member_wrong_type, request, "value");
   dnd::RestKind kind;
   if (*value == "short_rest") {
     kind = dnd::RestKind::short_rest;
   } else if (*value == "long_rest") {
     kind = dnd::RestKind::long_rest;
   } else {
-    return dnd_error(422, Message::dnd_rest_unknown, request);
+    return refuse(422, Message::dnd_rest_unknown, request);
   }
   dnd::HitDiceChoice spend;
   if (const json* options = systems::find_member(*body, "options"); options && !options->is_null()) {
-    if (!options->is_object()) return dnd_error(400, Message::member_wrong_type, request, "options");
+    if (!options->is_object()) return refuse(400, Message::member_wrong_type, request, "options");
     for (int size : {6, 8, 10, 12}) {
       std::string key = "d" + std::to_string(size);
       const json* count = systems::find_member(*options, key);
       if (!count || count->is_null()) continue;
       if (!count->is_number_integer() || count->get<long long>() < 0 || count->get<long long>() > 100) {
-        return dnd_error(400, Message::member_wrong_type, request, "options." + key);
+        return refuse(400, Message::member_wrong_type, request, "options." + key);
       }
       spend[size] = count->get<int>();
     }
   }
   bool make_rolls = false;
   if (const json* rolls = systems::find_member(*body, "make_rolls"); rolls && !rolls->is_null()) {
-    if (!rolls->is_boolean()) return dnd_error(400, Message::member_wrong_type, request, "make_rolls");
+    if (!rolls->is_boolean()) return refuse(400, Message::member_wrong_type, request, "make_rolls");
     make_rolls = rolls->get<bool>();
   }
 
@@ -104,7 +105,7 @@ http::Response rest(Context& context, http::Request& request) {
   auto character = load_dnd_character(*db, request, *user, Access::write);
   if (!character) return character.error();
   // Rest does not bring the dead back (nor lower a deadly exhaustion).
-  if (dnd::is_dead(character->record)) return dnd_error(422, Message::dnd_character_dead, request);
+  if (dnd::is_dead(character->record)) return refuse(422, Message::dnd_character_dead, request);
   dnd::DieRoller roller = [](int faces) { return bot::roll_die(bot::system_random(), faces); };
   dnd::apply_rest(character->record, character->edition, kind, spend, make_rolls ? &roller : nullptr);
   if (auto failure = save_dnd_character(*db, *character, *user, request)) return *failure;
@@ -115,9 +116,9 @@ http::Response rest(Context& context, http::Request& request) {
 }  // namespace
 
 void register_dnd_health_routes(http::Router& router, Context& context) {
-  add_dnd_route(router, context, "POST", "dnd5", "/characters/{id}/health.json", health);
+  add_provider_route(router, context, "POST", "dnd5", "/characters/{id}/health.json", health);
   for (const char* provider : k_dnd_providers) {
-    add_dnd_route(router, context, "POST", provider, "/characters/{id}/rest.json", rest);
+    add_provider_route(router, context, "POST", provider, "/characters/{id}/rest.json", rest);
   }
 }
 

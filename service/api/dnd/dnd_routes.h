@@ -3,16 +3,10 @@
 #include <string_view>
 
 #include "api/context.h"
+#include "api/provider_routes.h"
 #include "http/router.h"
 
 namespace tomewright::api {
-
-using DndHandler = http::Response (*)(Context&, http::Request&);
-
-// Adds "/frontend/<provider><tail>"; the handler reads the edition from the
-// request's "provider" parameter, as it does on the routes that name it.
-void add_dnd_route(http::Router& router, Context& context, std::string_view method, std::string_view provider,
-                   std::string_view tail, DndHandler handler);
 
 inline constexpr const char* k_dnd_providers[] = {"dnd5", "dnd2024"};
 

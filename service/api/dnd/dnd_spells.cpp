@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "api/authentication.h"
+#include "api/refusal.h"
 #include "api/character_creation.h"
 #include "api/dnd/dnd_character.h"
 #include "api/dnd/dnd_routes.h"
@@ -26,13 +27,6 @@ using i18n::Message;
 namespace dnd = systems::dnd;
 using systems::find_member;
 using systems::string_member;
-
-std::optional<std::string_view> query_value(const http::Request& request, std::string_view name) {
-  for (const auto& [key, value] : request.query) {
-    if (key == name) return value;
-  }
-  return std::nullopt;
-}
 
 dnd::Edition edition_of(const http::Request& request) {
   return request.params.at("provider") == "dnd5" ? dnd::Edition::dnd5 : dnd::Edition::dnd2024;
@@ -98,7 +92,7 @@ http::Response catalogue(Context& context, http::Request& request) {
   if (auto text = query_value(request, "max_level"); text && !text->empty()) {
     auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), max_level);
     if (error != std::errc() || end != text->data() + text->size() || max_level < 0) {
-      return dnd_error(400, Message::member_wrong_type, request, "max_level");
+      return refuse(400, Message::member_wrong_type, request, "max_level");
     }
   }
   json spells = json::array();
@@ -127,7 +121,7 @@ http::Response description(Context& context, http::Request& request) {
   auto db = context.store.acquire();
   json homebrew = homebrew_spells(*db, user->id, edition_of(request));
   const json* spell = find_any_spell(homebrew, request.params.at("spell"));
-  if (!spell) return dnd_error(404, Message::dnd_spell_unknown, request);
+  if (!spell) return refuse(404, Message::dnd_spell_unknown, request);
   std::string text = systems::localized_text(systems::object_member(*spell, "description"),
                                              i18n::locale_code(request.locale));
   std::string html = markup::markdown_to_html(text);
@@ -169,7 +163,7 @@ http::Response learn(Context& context, http::Request& request) {
   auto ability = reader.optional_string(&*body, "spell_ability", "spell_ability");
   if (!reader.ok()) return reader.failure();
   if (ability && *ability != "int" && *ability != "wis" && *ability != "cha") {
-    return dnd_error(400, Message::member_wrong_type, request, "spell_ability");
+    return refuse(400, Message::member_wrong_type, request, "spell_ability");
   }
   auto db = context.store.acquire();
   store::Transaction tx(*db);
@@ -177,24 +171,24 @@ http::Response learn(Context& context, http::Request& request) {
   if (!character) return character.error();
   json homebrew = homebrew_spells(*db, character->row.user_id, character->edition);
   const json* spell = find_any_spell(homebrew, *spell_id);
-  if (!spell) return dnd_error(404, Message::dnd_spell_unknown, request);
+  if (!spell) return refuse(404, Message::dnd_spell_unknown, request);
   json& record = character->record;
   // No class ("undefined") and "static" learn as no class in particular.
   std::string prepared_by = target && *target != "static" && *target != "undefined" ? *target : "";
   if (!prepared_by.empty() && !systems::object_member(record, "spell_classes").contains(prepared_by)) {
-    return dnd_error(422, Message::dnd_spell_class_unknown, request);
+    return refuse(422, Message::dnd_spell_class_unknown, request);
   }
   int level = systems::int_member(*spell, "level", 0);
   if (level > systems::int_member(record, "available_spell_level", 0)) {
-    return dnd_error(422, Message::dnd_spell_level_too_high, request);
+    return refuse(422, Message::dnd_spell_level_too_high, request);
   }
-  if (auto refusal = arcanum_refusal(record, homebrew, level, prepared_by)) return dnd_error(422, *refusal, request);
+  if (auto refusal = arcanum_refusal(record, homebrew, level, prepared_by)) return refuse(422, *refusal, request);
   json spells = stored_spells(record);
   for (const json& stored : spells) {
-    if (string_member(stored, "spell_id") == *spell_id) return dnd_error(422, Message::dnd_spell_known, request);
+    if (string_member(stored, "spell_id") == *spell_id) return refuse(422, Message::dnd_spell_known, request);
   }
   if (systems::object_member(record, "static_spells").contains(*spell_id)) {
-    return dnd_error(422, Message::dnd_spell_known, request);
+    return refuse(422, Message::dnd_spell_known, request);
   }
   // Cantrips are always at hand; other spells start unprepared.
   json stored = {{"id", crypto::generate_record_id()},
@@ -225,10 +219,10 @@ http::Response change(Context& context, http::Request& request) {
   if (!fields || !fields->is_object()) fields = &*body;
   const json* ready = find_member(*fields, "ready_to_use");
   const json* notes = find_member(*fields, "notes");
-  if (!ready && !notes) return dnd_error(400, Message::member_missing, request, "ready_to_use");
-  if (ready && !ready->is_boolean()) return dnd_error(400, Message::member_wrong_type, request, "ready_to_use");
+  if (!ready && !notes) return refuse(400, Message::member_missing, request, "ready_to_use");
+  if (ready && !ready->is_boolean()) return refuse(400, Message::member_wrong_type, request, "ready_to_use");
   if (notes && (!notes->is_string() || notes->get_ref<const std::string&>().size() > k_max_notes)) {
-    return dnd_error(400, Message::member_wrong_type, request, "notes");
+    return refuse(400, Message::member_wrong_type, request, "notes");
   }
   auto db = context.store.acquire();
   store::Transaction tx(*db);
@@ -271,12 +265,12 @@ http::Response forget(Context& context, http::Request& request) {
 
 void register_dnd_spell_routes(http::Router& router, Context& context) {
   for (const char* provider : k_dnd_providers) {
-    add_dnd_route(router, context, "GET", provider, "/spells.json", catalogue);
-    add_dnd_route(router, context, "GET", provider, "/spells/{spell}.json", description);
-    add_dnd_route(router, context, "GET", provider, "/characters/{id}/spells.json", list);
-    add_dnd_route(router, context, "POST", provider, "/characters/{id}/spells.json", learn);
-    add_dnd_route(router, context, "PATCH", provider, "/characters/{id}/spells/{spell}.json", change);
-    add_dnd_route(router, context, "DELETE", provider, "/characters/{id}/spells/{spell}.json", forget);
+    add_provider_route(router, context, "GET", provider, "/spells.json", catalogue);
+    add_provider_route(router, context, "GET", provider, "/spells/{spell}.json", description);
+    add_provider_route(router, context, "GET", provider, "/characters/{id}/spells.json", list);
+    add_provider_route(router, context, "POST", provider, "/characters/{id}/spells.json", learn);
+    add_provider_route(router, context, "PATCH", provider, "/characters/{id}/spells/{spell}.json", change);
+    add_provider_route(router, context, "DELETE", provider, "/characters/{id}/spells/{spell}.json", forget);
   }
 }
 

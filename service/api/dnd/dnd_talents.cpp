@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/authentication.h"
+#include "api/refusal.h"
 #include "api/dnd/dnd_character.h"
 #include "api/dnd/dnd_routes.h"
 #include "api/talent_choice.h"
@@ -95,18 +96,18 @@ http::Response choose(Context& context, http::Request& request) {
   if (!character) return character.error();
   const json* feat = dnd::find_feat(choice->id);
   if (character->edition != dnd::Edition::dnd2024 || !feat || !offered(*feat)) {
-    return dnd_error(404, Message::dnd_talent_unknown, request);
+    return refuse(404, Message::dnd_talent_unknown, request);
   }
   json& record = character->record;
   json selected = object_member(record, "selected_talents");
   std::string slug = string_member(*feat, "slug");
   if (int_member(selected, slug, 0) > 0 && !feat->value("multiple", false)) {
-    return dnd_error(422, Message::dnd_talent_taken, request);
+    return refuse(422, Message::dnd_talent_taken, request);
   }
   if (!additional && int_member(record, "available_talents", 0) <= spent_feats(record)) {
-    return dnd_error(422, Message::dnd_talent_unavailable, request);
+    return refuse(422, Message::dnd_talent_unavailable, request);
   }
-  if (!meets_requirements(*feat, record)) return dnd_error(422, Message::dnd_talent_requirement, request);
+  if (!meets_requirements(*feat, record)) return refuse(422, Message::dnd_talent_requirement, request);
 
   selected[slug] = int_member(selected, slug, 0) + 1;
   record["selected_talents"] = std::move(selected);
@@ -127,8 +128,8 @@ http::Response choose(Context& context, http::Request& request) {
 
 void register_dnd_talent_routes(http::Router& router, Context& context) {
   for (const char* provider : k_dnd_providers) {
-    add_dnd_route(router, context, "GET", provider, "/characters/{id}/talents.json", list);
-    add_dnd_route(router, context, "POST", provider, "/characters/{id}/talents.json", choose);
+    add_provider_route(router, context, "GET", provider, "/characters/{id}/talents.json", list);
+    add_provider_route(router, context, "POST", provider, "/characters/{id}/talents.json", choose);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/authentication.h"
+#include "api/refusal.h"
 #include "api/character_access.h"
 #include "api/fallout/fallout_routes.h"
 #include "api/talent_choice.h"
@@ -24,10 +25,6 @@ namespace fallout = systems::fallout;
 using systems::int_member;
 using systems::object_member;
 using systems::string_member;
-
-http::Response refuse(unsigned status, Message message, const http::Request& request, std::string_view name = {}) {
-  return http::errors_reply(status, {i18n::message_text(message, request.locale, name)});
-}
 
 json perk_json(const json& perk, const json& record, std::string_view locale) {
   std::string slug = string_member(perk, "slug");
