@@ -184,6 +184,72 @@ for (const scheme of schemes) {
     });
   }
 
+  test(`the pathfinder2 sheet's edit modes, feat dialog, spellbook and companions, ${scheme} scheme`, async ({
+    page,
+    request,
+  }) => {
+    test.setTimeout(sweepTimeout);
+    await page.setViewportSize({ width: 1408, height: 900 });
+    const { token } = await signedInWith(page, request, scheme);
+    await createCharacter(request, token, 'pathfinder2', {
+      name: 'Sweep',
+      race: 'elf',
+      main_class: 'witch',
+      skip_guide: true,
+    });
+    await createCharacter(request, token, 'pathfinder2', {
+      name: 'Grove',
+      race: 'human',
+      main_class: 'druid',
+      subclass: 'animal',
+      skip_guide: true,
+    });
+    await openApp(page, scheme);
+    const log = findingsLog(page);
+    const leftPane = page.locator('.sheet-left');
+    const rightPane = page.locator('.sheet-right');
+    const tab = (name: string) =>
+      page.locator('.sheet-pane > #character-navigation').getByRole('tab', { name, exact: true });
+
+    await page.locator('.character-open').filter({ hasText: 'Sweep' }).click();
+    for (const block of ['.pf2-abilities', '.pf2-saving-throws', '.pf2-skills']) {
+      await leftPane.locator(block).getByRole('button', { name: 'Edit' }).click();
+    }
+    await leftPane.locator('.pf2-skills').getByRole('textbox', { name: 'New lore' }).fill('Sailing');
+    await leftPane.locator('.pf2-skills').getByRole('button', { name: 'Add skill' }).click();
+    await log.check('pathfinder2 abilities, saves and skills in edit mode');
+    await rightPane.locator('.pf2-damage-impact').getByRole('button', { name: 'Edit' }).click();
+    await log.check('pathfinder2 damage impact in edit mode');
+
+    await tab('Spells').click();
+    await rightPane.locator('.pf2-spells').getByRole('button', { name: 'Spellbook' }).click();
+    await rightPane.locator('.pf2-spells').getByText('Show filters').click();
+    await log.check('pathfinder2 spellbook with filters');
+
+    await tab('Leveling').click();
+    const leveling = rightPane.locator('.pf2-leveling');
+    await leveling.getByRole('button', { name: '1 level', exact: true }).click();
+    await log.check('pathfinder2 leveling, first level open');
+    await leveling.getByRole('button', { name: 'Not selected' }).first().click();
+    await checkDialog(page, log, scheme, 'pathfinder2 feat dialog');
+
+    await tab('Mastery').click();
+    await rightPane.locator('.pf2-professions').getByText('Weapon core skills').click();
+    await log.check('pathfinder2 weapon and armour ranks');
+
+    await tab('Pet/Familiar').click();
+    await rightPane.getByLabel("Companion's name").fill('Hoot');
+    await rightPane.getByRole('button', { name: 'Create' }).click();
+    await expect(rightPane.locator('.pf2-companion-name')).toHaveText('Hoot');
+    await log.check('pathfinder2 familiar card');
+
+    await page.goto('/');
+    await page.locator('.character-open').filter({ hasText: 'Grove' }).click();
+    await tab('Animal companion').click();
+    await log.check('pathfinder2 animal companion form');
+    expect(log.found).toEqual([]);
+  });
+
   test(`the sheet's dialogs and forms: item, bonus, ${scheme} scheme`, async ({ page, request }) => {
     test.setTimeout(sweepTimeout);
     await page.setViewportSize({ width: 1408, height: 900 });
