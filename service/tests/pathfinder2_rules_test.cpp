@@ -149,6 +149,32 @@ TEST(Pathfinder2Rules, HitPoints) {
   }
 }
 
+// Who may keep which companion: the class's own grants and the feats that give one.
+TEST(Pathfinder2Rules, CompanionsFollowClassesAndFeats) {
+  struct Case {
+    const char* klass;
+    const char* subclass;
+    const char* feat;
+    bool familiar, animal;
+  };
+  for (Case c : {Case{"witch", "starless_shadow", "", true, false}, Case{"druid", "leaf", "", true, false},
+                 Case{"druid", "animal", "", false, true}, Case{"druid", "storm", "", false, false},
+                 Case{"ranger", "", "animal_companion", false, true}, Case{"fighter", "", "", false, false},
+                 Case{"fighter", "", "animal_accomplice", true, false}}) {
+    json form = {{"race", "gnome"}, {"main_class", c.klass}};
+    if (*c.subclass) form["subclass"] = c.subclass;
+    json r = created(form);
+    if (*c.feat) {
+      r["selected_feats"] = json::array({{{"id", "5"}, {"feat_id", c.feat}, {"type", "additional"}, {"level", 1}}});
+    }
+    pf2().recompute(r);
+    SCOPED_TRACE(std::string(c.klass) + " " + c.subclass + " " + c.feat);
+    EXPECT_EQ(r["can_have_familiar"], c.familiar);
+    EXPECT_EQ(r["can_have_animal"], c.animal);
+    EXPECT_EQ(r["can_have_pet"], false);
+  }
+}
+
 TEST(Pathfinder2Rules, SpellSlotsFontCurriculumAndRepertoire) {
   struct Case {
     const char* klass;

@@ -287,9 +287,14 @@ public:
     };
     record["selected_feats"] = clean_feats(record);
     spells(record, level, rules, subclass, mod);
-    record["can_have_familiar"] = main_class == "witch";
+    // A witch's patron and the leaf order grant a familiar, the animal order
+    // a companion; the feats that grant them do so for anyone who takes them.
+    const json& chosen = record["selected_feats"];
+    record["can_have_familiar"] = main_class == "witch" || (main_class == "druid" && subclass == "leaf") ||
+                                  has_feat(chosen, "animal_accomplice");
     record["can_have_pet"] = false;
-    record["can_have_animal"] = main_class == "druid" && subclass == "animal";
+    record["can_have_animal"] =
+        (main_class == "druid" && subclass == "animal") || has_feat(chosen, "animal_companion");
     for (const char* key : {"archetypes", "lores", "archetype_spells", "spent_archetype_spell_slots"}) {
       record[key] = object_member(record, key);
     }
@@ -561,6 +566,11 @@ private:
   static std::string subclass_name(const std::string& main_class, const std::string& subclass, const std::string& locale) {
     const json* klass = reference_entry(table(), "classes", main_class);
     return klass ? localized_name(reference_entry(*klass, "subclasses", subclass), locale) : std::string();
+  }
+
+  static bool has_feat(const json& chosen, std::string_view id) {
+    return std::any_of(chosen.begin(), chosen.end(),
+                       [&](const json& entry) { return string_member(entry, "feat_id") == id; });
   }
 
   // Feats that add a focus spell and one Focus Point to the pool.
