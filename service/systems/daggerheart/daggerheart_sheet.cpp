@@ -160,39 +160,32 @@ SheetBlock combat_block(const json& record, const SheetLanguage& l) {
   return block;
 }
 
-// Weapons in use, rolled as the sheet's duality attack: the weapon's trait plus attack bonuses to hit, and as
-// many of the weapon's dice as the character's proficiency for damage.
+// The record's attacks (the weapons in use, or the beastform's own attack), rolled as the sheet's duality
+// attack: the trait plus attack bonuses to hit, and as many of the weapon's dice as the proficiency for damage.
 SheetBlock attacks_block(const json& record, const SheetLanguage& l) {
   SheetBlock block = titled(l.pick("Attacks", "Атаки", "Ataques"));
-  const json traits = object_member(record, "modified_traits");
-  const int proficiency = std::max(1, int_member(record, "proficiency", 1));
-  const int attack_bonus = bonus_points(record, "attack");
-  for (const json& item : array_member(record, "items_in_use")) {
-    std::string kind = string_member(item, "kind");
-    if (kind != "primary weapon" && kind != "secondary weapon") continue;
-    const json info = object_member(item, "info");
-    std::string name = string_member(item, "name");
+  for (const json& attack : array_member(record, "attacks")) {
+    std::string name = string_member(attack, "name");
     if (name.empty()) continue;
     std::vector<std::string> parts;
-    std::string trait = string_member(info, "trait");
+    std::string trait = string_member(attack, "trait");
     if (!trait.empty()) {
       const json* entry = reference_entry(table(), "traits", trait);
       std::string short_name = entry ? text_in(*entry, "shortName", l) : std::string();
-      parts.push_back(name_or_key(short_name, trait) + " " + signed_number(int_member(traits, trait) + attack_bonus));
+      parts.push_back(name_or_key(short_name, trait) + " " + signed_number(int_member(attack, "attack_bonus")));
     }
-    std::string damage = string_member(info, "damage");
+    std::string damage = string_member(attack, "damage");
     if (!damage.empty()) {
-      if (damage.front() == 'd') damage = std::to_string(proficiency) + damage;
-      if (int bonus = int_member(info, "damage_bonus"); bonus > 0) damage += " + " + std::to_string(bonus);
-      if (int bonus = int_member(info, "damage_bonus"); bonus < 0) damage += " \u2212 " + std::to_string(-bonus);
-      std::string type = reference_name("damageTypes", string_member(info, "damage_type"), l);
+      if (int bonus = int_member(attack, "damage_bonus"); bonus > 0) damage += " + " + std::to_string(bonus);
+      if (int bonus = int_member(attack, "damage_bonus"); bonus < 0) damage += " \u2212 " + std::to_string(-bonus);
+      std::string type = reference_name("damageTypes", string_member(attack, "damage_type"), l);
       parts.push_back(type.empty() ? damage : damage + " " + type);
     }
-    if (std::string range = string_member(info, "range"); !range.empty()) {
+    if (std::string range = string_member(attack, "distance"); !range.empty()) {
       parts.push_back(name_or_key(reference_name("ranges", range, l), range));
     }
     std::vector<std::string> features;
-    for (const json& feature : array_member(info, "features")) features.push_back(l.text(feature));
+    for (const json& feature : array_member(attack, "features")) features.push_back(l.text(feature));
     block.entries.push_back({.title = name, .meta = joined(parts, k_dot), .summary = one_line(joined(features, "; "))});
   }
   return block;
@@ -251,6 +244,10 @@ SheetBlock features_block(const json& record, const SheetLanguage& l) {
     if (origin.key == "ancestry") {
       for (const json& slug : array_member(record, "heritage_features")) {
         if (!slug.is_string()) continue;
+        bool assembled = std::any_of(features.begin(), features.end(), [&](const json& f) {
+          return string_member(f, "origin") == "ancestry" && string_member(f, "slug") == slug.get<std::string>();
+        });
+        if (assembled) continue;
         std::string name = heritage_feature_name(slug.get<std::string>(), l);
         if (!name.empty()) block.entries.push_back({.title = name, .meta = label, .summary = {}});
       }
