@@ -68,8 +68,13 @@ test('a new Fallout character walks the guide: attributes, skills with tags, equ
   await expect(right(page).getByRole('tab', { name: 'Equipment' })).toHaveAttribute('aria-selected', 'true');
   await right(page).getByRole('button', { name: 'Next step' }).click();
   await expect(right(page).getByRole('tab', { name: 'Leveling' })).toHaveAttribute('aria-selected', 'true');
+  // The button goes before the service has stored the finished guide: read the record after its reply.
+  const finished = page.waitForResponse(
+    (r) => r.request().method() === 'PATCH' && r.request().postDataJSON()?.character?.guide_step === null,
+  );
   await right(page).getByRole('button', { name: 'Finish' }).click();
   await expect(right(page).getByRole('button', { name: 'Finish' })).toHaveCount(0);
+  expect((await finished).ok()).toBe(true);
   const record = await fetchRecord(request, token, character.id);
   expect(record.guide_step).toBeNull();
   expect(record.skill_boosts).toBe(0);
