@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "systems/catalogue_features.h"
 #include "systems/daggerheart/daggerheart_cards.h"
 #include "systems/daggerheart/daggerheart_rules.h"
 #include "systems/dnd/dnd_features.h"
@@ -20,16 +21,6 @@ using nlohmann::json;
 constexpr const char* k_texts = dnd::k_catalogue_texts;
 constexpr std::array<std::string_view, 5> k_dice{"d4", "d6", "d8", "d10", "d12"};
 
-// The same id for a slug on every rebuild, so a feature's address holds across reloads.
-std::int64_t stable_id(std::string_view slug) {
-  std::uint32_t hash = 2166136261u;
-  for (char c : slug) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619u;
-  }
-  return static_cast<std::int64_t>(hash & 0x7fffffffu);
-}
-
 int mastery_rank(const json& feature) {
   std::string mastery = string_member(object_member(feature, "info"), "mastery");
   return mastery == "mastery" ? 3 : mastery == "specialization" ? 2 : 1;
@@ -38,7 +29,7 @@ int mastery_rank(const json& feature) {
 json built_entry(const json& title, const json& description, const std::string& slug, const std::string& origin,
                  const std::string& origin_value, const json& source, const json& state) {
   std::string kind = string_member(source, "kind");
-  json entry = {{"id", stable_id(origin + ":" + slug)},
+  json entry = {{"id", stable_feature_id(origin + ":" + slug)},
                 {"slug", slug},
                 {"title", localized_text(title, "en")},
                 {"description", localized_text(description, "en")},

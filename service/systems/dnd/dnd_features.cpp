@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogues/data_files.h"
+#include "systems/catalogue_features.h"
 #include "systems/dnd/dnd_catalogue.h"
 #include "systems/dnd/dnd_feature_effects.h"
 #include "systems/dnd/dnd_origins.h"
@@ -29,17 +30,6 @@ const json& catalogue(Edition edition) {
   static const json empty = json::array();
   const json* list = find_member(loaded, provider_of(edition));
   return list && list->is_array() ? *list : empty;
-}
-
-// The same number for a slug on every rebuild, so a feature's address holds
-// across reloads; kept within 31 bits for readers that take ids as numbers.
-std::int64_t stable_id(std::string_view slug) {
-  std::uint32_t hash = 2166136261u;
-  for (char c : slug) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619u;
-  }
-  return static_cast<std::int64_t>(hash & 0x7fffffffu);
 }
 
 int limit_of(const json& rule, int level, const Derived& d) {
@@ -88,7 +78,7 @@ json built_entry(const Source& source, const std::string& origin, const Derived&
   std::string slug = string_member(f, "slug");
   json title = object_member(f, "title");
   json description = object_member(f, "description");
-  json entry = {{"id", stable_id(slug)},
+  json entry = {{"id", stable_feature_id(slug)},
                 {"slug", slug},
                 {"title", localized_text(title, "en")},
                 {"description", localized_text(description, "en")},

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "systems/catalogue_features.h"
 #include "systems/dnd/dnd_derived.h"
 #include "systems/dnd/dnd_spellcasting.h"
 
@@ -18,8 +19,6 @@ namespace tomewright::systems::dnd {
 // adds 1 to an armoured character's AC. Runs after skills and AC are derived.
 void assemble_features(nlohmann::json& record, const Derived& derived, const std::vector<ClassLevel>& classes);
 
-// Marks a feature entry the catalogue made, and holds its texts in every
-// language; the reply turns them into the reader's own.
-inline constexpr const char* k_catalogue_texts = "catalogue_texts";
+using systems::k_catalogue_texts;
 
 }  // namespace tomewright::systems::dnd

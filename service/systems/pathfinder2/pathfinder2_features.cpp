@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "systems/catalogue_features.h"
 #include "systems/dnd/dnd_features.h"
 #include "systems/pathfinder2/pathfinder2_catalogue.h"
 #include "systems/record_reading.h"
@@ -18,16 +19,6 @@ namespace {
 using nlohmann::json;
 constexpr const char* k_texts = dnd::k_catalogue_texts;
 
-// Feature paths carry the id; the same slug keeps the same id across rebuilds.
-std::int64_t stable_id(std::string_view slug) {
-  std::uint32_t hash = 2166136261u;
-  for (char c : slug) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619u;
-  }
-  return static_cast<std::int64_t>(hash & 0x7fffffffu);
-}
-
 // Daily preparations are this system's long rest.
 std::string refresh_of(const json& feature) {
   std::string refresh = string_member(feature, "limit_refresh");
@@ -38,7 +29,7 @@ json built_entry(const json& f, const std::string& slug, const std::string& orig
                  const json& state) {
   json title = object_member(f, "title");
   json description = object_member(f, "description");
-  json entry = {{"id", stable_id(slug)},
+  json entry = {{"id", stable_feature_id(slug)},
                 {"slug", slug},
                 {"title", localized_text(title, "en")},
                 {"description", localized_text(description, "en")},
