@@ -27,4 +27,12 @@ export function updateCharacter(
   );
 }
 
+/** The rest endpoint every system shares; each sheet sends its own body. */
+export function restCharacter(token: Token, provider: string, id: string | number, body: object) {
+  return serviceRequest(
+    `/frontend/${segment(provider)}/characters/${segment(id)}/rest.json`,
+    jsonRequestOptions('POST', token, body),
+  );
+}
+
 export { fetchCharacter } from '../characters/api';

@@ -1,4 +1,5 @@
 import { jsonRequestOptions, serviceRequest } from '../../../core/api';
+import { restCharacter } from '../../../sheet/api';
 
 type Token = string | null | undefined;
 const segment = (value: string | number) => encodeURIComponent(String(value));
@@ -17,9 +18,5 @@ export interface RestBody {
   make_rolls: boolean;
 }
 
-export function rest(token: Token, provider: string, id: string | number, body: RestBody) {
-  return serviceRequest(
-    `/frontend/${segment(provider)}/characters/${segment(id)}/rest.json`,
-    jsonRequestOptions('POST', token, body),
-  );
-}
+export const rest = (token: Token, provider: string, id: string | number, body: RestBody) =>
+  restCharacter(token, provider, id, body);

@@ -1,7 +1,6 @@
-import { jsonRequestOptions, serviceRequest } from '../../../core/api';
+import { restCharacter } from '../../../sheet/api';
 
 type Token = string | null | undefined;
-const segment = (value: string | number) => encodeURIComponent(String(value));
 
 export interface RestBody {
   constitution: number;
@@ -9,9 +8,5 @@ export interface RestBody {
 }
 
 /** Both values only describe what the sheet showed: the service recomputes them from the record. */
-export function rest(token: Token, provider: string, id: string | number, body: RestBody) {
-  return serviceRequest(
-    `/frontend/${segment(provider)}/characters/${segment(id)}/rest.json`,
-    jsonRequestOptions('POST', token, body),
-  );
-}
+export const rest = (token: Token, provider: string, id: string | number, body: RestBody) =>
+  restCharacter(token, provider, id, body);
