@@ -14,6 +14,7 @@ void register_routes(http::Router& router, Context& context) {
   register_cthulhu7_routes(router, context);
   register_cosmere_routes(router, context);
   register_pathfinder2_routes(router, context);
+  register_daggerheart_routes(router, context);
   register_sheet_block_routes(router, context);
   register_homebrew_routes(router, context);
   register_monitoring_routes(router, context);

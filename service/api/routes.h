@@ -26,5 +26,6 @@ void register_campaign_routes(http::Router& router, Context& context);
 void register_dnd_routes(http::Router& router, Context& context);
 void register_cosmere_routes(http::Router& router, Context& context);
 void register_pathfinder2_routes(http::Router& router, Context& context);
+void register_daggerheart_routes(http::Router& router, Context& context);
 
 }  // namespace tomewright::api

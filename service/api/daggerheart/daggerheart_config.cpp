@@ -1,0 +1,7 @@
+#include "api/daggerheart/daggerheart_routes.h"
+
+namespace tomewright::api {
+
+void register_daggerheart_config_routes(http::Router& /*router*/, Context& /*context*/) {}
+
+}  // namespace tomewright::api
