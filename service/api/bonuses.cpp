@@ -1,10 +1,13 @@
 // A character's bonuses: every change recomputes the character, so derived
-// values follow at once.
+// values follow at once. A Daggerheart companion's bonuses come through the
+// same paths with the companion's id; they are computed when the companion is
+// read, so changing them leaves the master as it is.
 #include <nlohmann/json.hpp>
+
+#include <functional>
 
 #include "api/authentication.h"
 #include "api/refusal.h"
-#include "api/character_change.h"
 #include "api/json_body.h"
 #include "api/owner_access.h"
 #include "api/sheet_block_routes.h"
@@ -64,11 +67,12 @@ http::Response list(Context& context, http::Request& request) {
   auto user = authenticate(context, request);
   if (!user) return user.error();
   auto db = context.store.acquire();
-  auto scope = character_scope(*db, request, *user);
-  if (!scope) return scope.error();
+  auto holder = bonus_holder_scope(*db, request, *user);
+  if (!holder) return holder.error();
   // Newest first, as the sheet shows them and puts a new bonus at the top; the rules still
   // apply them oldest first.
-  const auto rows = store::list_bonuses(*db, scope->owner.id);
+  const auto rows = holder->companion_id ? store::list_companion_bonuses(*db, *holder->companion_id)
+                                         : store::list_bonuses(*db, holder->scope.owner.id);
   json bonuses = json::array();
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) bonuses.push_back(bonus_json(*row));
   return http::json_reply(200, {{"bonuses", std::move(bonuses)}});
@@ -98,13 +102,28 @@ http::Response create(Context& context, http::Request& request) {
 
   auto db = context.store.acquire();
   store::Transaction tx(*db);
-  auto scope = character_scope(*db, request, *user);
-  if (!scope) return scope.error();
-  store::BonusRow row{0, scope->owner.id, std::string(name), true, value->dump(), dynamic.dump()};
+  auto holder = bonus_holder_scope(*db, request, *user);
+  if (!holder) return holder.error();
+  store::BonusRow row{0, holder->scope.owner.id, std::string(name), true, value->dump(), dynamic.dump(),
+                      holder->companion_id};
   row.id = store::insert_bonus(*db, row);
-  refresh_character(*db, scope->owner.id);
+  if (!holder->companion_id) refresh_character(*db, holder->scope.owner.id);
   tx.commit();
   return http::json_reply(201, {{"bonus", bonus_json(row)}});
+}
+
+// One change to a bonus of the path's character or companion, with the
+// master's recompute when the bonus was the master's own; success is {}.
+http::Response change_bonus(Context& context, const http::Request& request, const store::User& user,
+                            const std::function<bool(store::Database&, const BonusHolder&)>& change) {
+  auto db = context.store.acquire();
+  store::Transaction tx(*db);
+  auto holder = bonus_holder_scope(*db, request, user);
+  if (!holder) return holder.error();
+  if (!change(*db, *holder)) return not_found(request);
+  if (!holder->companion_id) refresh_character(*db, holder->scope.owner.id);
+  tx.commit();
+  return http::json_reply(200, json::object());
 }
 
 http::Response toggle(Context& context, http::Request& request) {
@@ -121,8 +140,10 @@ http::Response toggle(Context& context, http::Request& request) {
   }
   auto bonus_id = id_param(request, "bonus");
   if (!bonus_id) return not_found(request);
-  return change_character_row(context, request, *user, [&](store::Database& db, std::string_view character_id) {
-    return store::set_bonus_enabled(db, character_id, *bonus_id, enabled->get<bool>());
+  return change_bonus(context, request, *user, [&](store::Database& db, const BonusHolder& holder) {
+    return holder.companion_id
+               ? store::set_companion_bonus_enabled(db, *holder.companion_id, *bonus_id, enabled->get<bool>())
+               : store::set_bonus_enabled(db, holder.scope.owner.id, *bonus_id, enabled->get<bool>());
   });
 }
 
@@ -131,8 +152,9 @@ http::Response remove(Context& context, http::Request& request) {
   if (!user) return user.error();
   auto bonus_id = id_param(request, "bonus");
   if (!bonus_id) return not_found(request);
-  return change_character_row(context, request, *user, [&](store::Database& db, std::string_view character_id) {
-    return store::delete_bonus(db, character_id, *bonus_id);
+  return change_bonus(context, request, *user, [&](store::Database& db, const BonusHolder& holder) {
+    return holder.companion_id ? store::delete_companion_bonus(db, *holder.companion_id, *bonus_id)
+                               : store::delete_bonus(db, holder.scope.owner.id, *bonus_id);
   });
 }
 

@@ -22,6 +22,17 @@ struct OwnerScope {
 Result<OwnerScope, http::Response> character_scope(store::Database& db, const http::Request& request,
                                                    const store::User& user);
 
+// Whose bonuses a path names: the character of the path's {id}, as
+// character_scope, or, for a system whose companions carry bonuses of their
+// own, a companion's id in its place. A companion is reached only through its
+// master, whose owner alone may see or change its bonuses.
+struct BonusHolder {
+  OwnerScope scope;
+  std::optional<std::int64_t> companion_id;
+};
+Result<BonusHolder, http::Response> bonus_holder_scope(store::Database& db, const http::Request& request,
+                                                       const store::User& user);
+
 // The campaign of the path's {id}, visible to its game master and to the
 // players of its characters; {provider} must be the campaign's.
 Result<OwnerScope, http::Response> campaign_scope(store::Database& db, const http::Request& request,

@@ -107,11 +107,11 @@ http::Response avatar(Context& context, http::Request& request) {
 
 }  // namespace
 
-// A companion's picture: "pet" or "animal" after the character's id.
+// A companion's picture: "pet", "animal" or "companion" after the character's id.
 http::Response companion_avatar(Context& context, http::Request& request) {
   const std::string& id = request.params.at("id");
   const std::string& slot = request.params.at("slot");
-  if (!crypto::looks_like_record_id(id) || (slot != "pet" && slot != "animal")) {
+  if (!crypto::looks_like_record_id(id) || (slot != "pet" && slot != "animal" && slot != "companion")) {
     return http::errors_reply(404, Message::not_found, request.locale);
   }
   auto db = context.store.acquire();

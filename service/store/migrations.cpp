@@ -7,7 +7,7 @@ namespace tomewright::store {
 namespace {
 
 // Append only: a released step never changes, a change is a new step.
-constexpr std::array<const char*, 7> k_steps{
+constexpr std::array<const char*, 8> k_steps{
     // 1: accounts, access tokens, notifications.
     R"sql(
 CREATE TABLE users (
@@ -200,6 +200,33 @@ CREATE TABLE companion_avatars (
   version INTEGER NOT NULL DEFAULT 1,
   PRIMARY KEY (character_id, slot)
 );
+)sql",
+    // 8: companions kept in their master's record that carry bonuses of their
+    // own. The companion's id stands in for the character's in the bonus
+    // paths, so it must lead back to its master; a companion's bonuses share
+    // the bonuses table (deleted with the master) but never reach the
+    // master's own numbers. Their pictures take a slot of their own.
+    R"sql(
+CREATE TABLE companions (
+  id INTEGER PRIMARY KEY,
+  character_id TEXT NOT NULL UNIQUE REFERENCES characters(id) ON DELETE CASCADE
+);
+
+ALTER TABLE bonuses ADD COLUMN companion_id INTEGER REFERENCES companions(id) ON DELETE CASCADE;
+CREATE INDEX bonuses_companion ON bonuses(companion_id);
+
+CREATE TABLE companion_avatars_new (
+  character_id TEXT NOT NULL REFERENCES characters(id) ON DELETE CASCADE,
+  slot TEXT NOT NULL CHECK (slot IN ('pet', 'animal', 'companion')),
+  media_type TEXT NOT NULL CHECK (media_type IN ('image/png', 'image/jpeg')),
+  bytes BLOB NOT NULL,
+  version INTEGER NOT NULL DEFAULT 1,
+  PRIMARY KEY (character_id, slot)
+);
+INSERT INTO companion_avatars_new (character_id, slot, media_type, bytes, version)
+  SELECT character_id, slot, media_type, bytes, version FROM companion_avatars;
+DROP TABLE companion_avatars;
+ALTER TABLE companion_avatars_new RENAME TO companion_avatars;
 )sql",
 };
 

@@ -29,6 +29,25 @@ const std::vector<Route>& authenticated_routes() {
       {"POST", "/frontend/users/monitoring.json", R"({"payload": {"key": "Roll", "message": "x"}})"},
       {"GET", "/frontend/pathfinder2/spells.json", ""},
       {"GET", "/frontend/pathfinder2/pet_feats.json", ""},
+      {"GET", "/frontend/daggerheart/spells.json", ""},
+      {"GET", "/frontend/daggerheart/config/beastforms.json", ""},
+      {"POST", "/frontend/daggerheart/loots.json", "{}"},
+      {"GET", "/frontend/daggerheart/characters/{id}/spells.json", ""},
+      {"POST", "/frontend/daggerheart/characters/{id}/spells.json", R"({"spell_id": 1})"},
+      {"PATCH", "/frontend/daggerheart/characters/{id}/spells/card.json", R"({"character_spell": {"notes": "x"}})"},
+      {"DELETE", "/frontend/daggerheart/characters/{id}/spells/card.json", ""},
+      {"GET", "/frontend/daggerheart/characters/{id}/craft.json", ""},
+      {"POST", "/frontend/daggerheart/characters/{id}/craft.json", R"({"item_id": "minor_health_potion", "amount": 1})"},
+      {"GET", "/frontend/daggerheart/characters/{id}/companions.json", ""},
+      {"POST", "/frontend/daggerheart/characters/{id}/companions.json", R"({"name": "Rex"})"},
+      {"PATCH", "/frontend/daggerheart/characters/{id}/companions.json", R"({"companion": {"name": "Rex"}})"},
+      {"POST", "/frontend/daggerheart/characters/{id}/rest.json", R"({"value": "short"})"},
+      {"GET", "/frontend/daggerheart/characters/{id}/projects.json", ""},
+      {"POST", "/frontend/daggerheart/characters/{id}/projects.json", R"({"project": {"title": "Boat"}})"},
+      {"PATCH", "/frontend/daggerheart/characters/{id}/projects/x.json", R"({"project": {"title": "Boat"}})"},
+      {"DELETE", "/frontend/daggerheart/characters/{id}/projects/x.json", ""},
+      // A companion's id in place of a character's.
+      {"GET", "/frontend/daggerheart/characters/123/bonuses.json", ""},
   };
   return routes;
 }

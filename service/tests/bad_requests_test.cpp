@@ -86,6 +86,127 @@ TEST_F(BadRequestsTest, Pathfinder2BodiesGetErrorsNotCrashes) {
   EXPECT_EQ(call_as(m_port, token, "GET", base + "/animals.json").json()["animal"]["name"], "Fang");
 }
 
+TEST_F(BadRequestsTest, DaggerheartCompanionBodiesGetErrorsNotCrashes) {
+  std::string token = token_for("alice");
+  nlohmann::json ranger = create_character(m_port, token, "daggerheart",
+                                           {{"name", "R"}, {"main_class", "ranger"}, {"subclass", "beastbound"}});
+  ASSERT_TRUE(ranger.is_object());
+  const std::string base = "/frontend/daggerheart/characters/" + ranger["id"].get<std::string>();
+  HttpReply created = call_as(m_port, token, "POST", base + "/companions.json", R"({"name": "Ember"})");
+  ASSERT_EQ(created.status, 201u) << created.body;
+  const std::string bonuses = "/frontend/daggerheart/characters/" +
+                              std::to_string(created.json()["companion"]["id"].get<std::int64_t>()) + "/bonuses";
+  HttpReply bonus = call_as(m_port, token, "POST", bonuses + ".json",
+                            R"({"bonus": {"comment": "Collar", "value": {"evasion": {"type": "add", "value": "1"}}}})");
+  ASSERT_EQ(bonus.status, 201u) << bonus.body;
+  const std::vector<std::pair<std::string, std::string>> endpoints = {
+      {"POST", base + "/companions.json"},
+      {"PATCH", base + "/companions.json"},
+      {"POST", bonuses + ".json"},
+      {"PATCH", bonuses + "/" + std::to_string(bonus.json()["bonus"]["id"].get<std::int64_t>()) + ".json"},
+  };
+  const std::vector<BodyCase> cases = {
+      {"malformed JSON", R"({"companion": )"},
+      {"array body", "[]"},
+      {"string body", R"("companion")"},
+      {"null body", "null"},
+      {"nesting bomb", R"({"companion": )" + nested_arrays(100000) + "}"},
+      {"members of every wrong type", R"({"name": [], "companion": "x", "bonus": 2})"},
+      {"nested members of wrong types",
+       R"({"name": {}, "companion": {"name": 1, "stress_marked": "x", "damage": [], "distance": 3, "experience": {}, "leveling": [1]}, "bonus": {"comment": 1, "value": [], "enabled": "x"}})"},
+      {"huge numbers", R"({"name": 1e400, "companion": {"stress_marked": 99999999999999999999, "leveling": {"aware": -99999999999}}, "bonus": {"comment": "x", "value": {"evasion": {"type": "add", "value": 99999999999}}}})"},
+      {"invalid UTF-8", "{\"name\": \"\xff\xfe\", \"companion\": {\"name\": \"\xff\"}}"},
+  };
+  for (const auto& [method, path] : endpoints) {
+    for (const auto& c : cases) {
+      HttpReply reply = call_as(m_port, token, method, path, c.body);
+      EXPECT_TRUE(reply.status == 400u || reply.status == 422u) << method << ' ' << path << ", " << c.name << ": " << reply.status;
+      EXPECT_FALSE(reply.errors().empty()) << path << ", " << c.name << ": " << reply.body;
+    }
+  }
+  EXPECT_EQ(call_as(m_port, token, "GET", base + "/companions.json").json()["companion"]["name"], "Ember");
+}
+
+TEST_F(BadRequestsTest, DaggerheartCardAndCraftBodiesGetErrorsNotCrashes) {
+  std::string token = token_for("alice");
+  nlohmann::json bard = create_character(m_port, token, "daggerheart", {{"name", "B"}, {"main_class", "bard"}});
+  ASSERT_TRUE(bard.is_object());
+  const std::string base = "/frontend/daggerheart/characters/" + bard["id"].get<std::string>();
+  nlohmann::json card;
+  const nlohmann::json catalogue = call_as(m_port, token, "GET", "/frontend/daggerheart/spells.json").json();
+  for (const nlohmann::json& entry : catalogue["spells"]) {
+    if (entry["slug"] == "book-of-ava") card = entry;
+  }
+  ASSERT_TRUE(card.is_object()) << catalogue.dump().substr(0, 200);
+  nlohmann::json owned =
+      call_as(m_port, token, "POST", base + "/spells.json", nlohmann::json{{"spell_id", card["id"]}}.dump()).json()["spell"];
+  ASSERT_TRUE(owned.is_object());
+  const std::vector<std::pair<std::string, std::string>> endpoints = {
+      {"POST", base + "/spells.json"},
+      {"PATCH", base + "/spells/" + owned["id"].get<std::string>() + ".json"},
+      {"POST", base + "/craft.json"},
+      {"POST", "/frontend/daggerheart/loots.json?type=item&dices=1&platform=web"},
+  };
+  const std::vector<BodyCase> cases = {
+      {"malformed JSON", R"({"character_spell": )"},
+      {"array body", "[]"},
+      {"string body", R"("spell_id")"},
+      {"null body", "null"},
+      {"nesting bomb", R"({"character_spell": )" + nested_arrays(100000) + "}"},
+      {"members of every wrong type", R"({"spell_id": {}, "character_spell": [], "item_id": 1, "amount": "x"})"},
+      {"nested members of wrong types", R"({"spell_id": [1], "character_spell": {"ready_to_use": 1, "notes": {}}, "item_id": [], "amount": {}})"},
+      {"huge numbers", R"({"spell_id": 1e400, "character_spell": {"ready_to_use": 99999999999999999999}, "item_id": "minor_health_potion", "amount": -99999999999})"},
+      {"invalid UTF-8", "{\"character_spell\": {\"notes\": \"\xff\xfe\"}, \"item_id\": \"\xff\"}"},
+  };
+  for (const auto& [method, path] : endpoints) {
+    for (const auto& c : cases) {
+      // A loot roll reads no member: any object will do.
+      if (path.find("loots") != std::string::npos && nlohmann::json::accept(c.body) && c.body.starts_with("{")) continue;
+      HttpReply reply = call_as(m_port, token, method, path, c.body);
+      EXPECT_TRUE(reply.status == 400u || reply.status == 422u) << method << ' ' << path << ", " << c.name << ": " << reply.status;
+      EXPECT_FALSE(reply.errors().empty()) << path << ", " << c.name << ": " << reply.body;
+    }
+  }
+  nlohmann::json cards = call_as(m_port, token, "GET", base + "/spells.json").json()["spells"];
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0]["notes"], "");
+}
+
+TEST_F(BadRequestsTest, DaggerheartRestAndProjectBodiesGetErrorsNotCrashes) {
+  std::string token = token_for("alice");
+  nlohmann::json hero = create_character(m_port, token, "daggerheart", {{"name", "H"}, {"main_class", "warrior"}});
+  ASSERT_TRUE(hero.is_object());
+  const std::string base = "/frontend/daggerheart/characters/" + hero["id"].get<std::string>();
+  HttpReply created = call_as(m_port, token, "POST", base + "/projects.json", R"({"project": {"title": "Boat"}})");
+  ASSERT_EQ(created.status, 201u) << created.body;
+  const std::vector<std::pair<std::string, std::string>> endpoints = {
+      {"POST", base + "/rest.json"},
+      {"POST", base + "/projects.json"},
+      {"PATCH", base + "/projects/" + created.json()["project"]["id"].get<std::string>() + ".json"},
+  };
+  const std::vector<BodyCase> cases = {
+      {"malformed JSON", R"({"project": )"},
+      {"array body", "[]"},
+      {"string body", R"("project")"},
+      {"null body", "null"},
+      {"nesting bomb", R"({"project": )" + nested_arrays(100000) + "}"},
+      {"members of every wrong type", R"({"value": {}, "options": 1, "make_rolls": "x", "project": []})"},
+      {"nested members of wrong types", R"({"value": "long", "options": {"clear_health": "x"}, "project": {"id": 1, "manual_roll": "x", "dc": [], "title": 5, "complexity": "x"}})"},
+      {"huge numbers", R"({"value": "long", "options": {"clear_health": 99999999999999999999}, "project": {"title": "A", "manual_roll": -99999999999, "complexity": 1e400}})"},
+      {"invalid UTF-8", "{\"value\": \"\xff\", \"project\": {\"title\": \"\xff\xfe\"}}"},
+  };
+  for (const auto& [method, path] : endpoints) {
+    for (const auto& c : cases) {
+      HttpReply reply = call_as(m_port, token, method, path, c.body);
+      EXPECT_TRUE(reply.status == 400u || reply.status == 422u) << method << ' ' << path << ", " << c.name << ": " << reply.status;
+      EXPECT_FALSE(reply.errors().empty()) << path << ", " << c.name << ": " << reply.body;
+    }
+  }
+  nlohmann::json projects = call_as(m_port, token, "GET", base + "/projects.json").json()["projects"];
+  ASSERT_EQ(projects.size(), 1u);
+  EXPECT_EQ(projects[0]["title"], "Boat");
+}
+
 TEST_F(BadRequestsTest, ShapeErrorsNameTheMember) {
   HttpReply reply = post("/frontend/signup.json", R"({"user": {"username": 5, "password": "0123456789"}})");
   EXPECT_EQ(reply.status, 400u);

@@ -126,6 +126,14 @@ TEST(DaggerheartRules, ArmourHopeAndMarkedTracks) {
   EXPECT_EQ(scarred["hope_marked"], 4);
   EXPECT_EQ(scarred["health_marked"], 6);
   EXPECT_EQ(scarred["spent_armor_slots"], 0);
+
+  // Light in the Dark gives a Hope slot, but only to a master who may keep the companion.
+  const json lit = {{"leveling", {{"light", 1}}}};
+  EXPECT_EQ(recomputed(r, {{"companion", lit}})["hope_max"], 6);
+  json ranger = recomputed(created({{"main_class", "ranger"}, {"subclass", "beastbound"}}), {{"level", 3}});
+  ASSERT_TRUE(ranger["can_have_companion"].get<bool>());
+  EXPECT_EQ(recomputed(ranger, {{"companion", lit}})["hope_max"], 7);
+  EXPECT_EQ(recomputed(ranger, {{"companion", {{"leveling", {{"light", 5}}}}}})["hope_max"], 7);
 }
 
 // The bonus editor stores traits and thresholds in nested maps and the rest
@@ -415,7 +423,9 @@ TEST(DaggerheartRules, BeastformsByTier) {
        Message::dh_rules_beast_invalid},
       {"two forms at tier 3", tier3, {{"beastform", "legendary_hybrid"}, {"hybrid", two}}, std::nullopt},
       {"three forms at tier 3", tier3, {{"beastform", "legendary_hybrid"}, {"hybrid", three}}, Message::dh_rules_hybrid_forms},
-      {"three forms at tier 4, legendary too", tier4, {{"beastform", "legendary_hybrid"}, {"hybrid", three}}, std::nullopt},
+      {"three forms at tier 4 are still too many for a legendary hybrid", tier4,
+       {{"beastform", "legendary_hybrid"}, {"hybrid", three}}, Message::dh_rules_hybrid_forms},
+      {"three forms for a mythic hybrid", tier4, {{"beastform", "mythic_hybrid"}, {"hybrid", three}}, std::nullopt},
       {"an advantage the form lacks", tier3,
        {{"beastform", "legendary_hybrid"}, {"hybrid", {{"agile_scout", {{"adv", {"swim"}}}}}}}, Message::dh_rules_hybrid_choices},
       {"more advantages than the hybrid picks", tier3,

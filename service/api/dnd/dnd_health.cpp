@@ -7,8 +7,11 @@
 #include "api/dnd/dnd_character.h"
 #include "api/dnd/dnd_routes.h"
 #include "api/json_body.h"
+#include "api/rest_resources.h"
+#include "api/sheet_inputs.h"
 #include "bot/random_source.h"
 #include "http/reply.h"
+#include "store/characters.h"
 #include "store/connection_pool.h"
 #include "systems/dnd/dnd_health.h"
 #include "systems/record_reading.h"
@@ -108,7 +111,14 @@ http::Response rest(Context& context, http::Request& request) {
   if (dnd::is_dead(character->record)) return refuse(422, Message::dnd_character_dead, request);
   dnd::DieRoller roller = [](int faces) { return bot::roll_die(bot::system_random(), faces); };
   dnd::apply_rest(character->record, character->edition, kind, spend, make_rolls ? &roller : nullptr);
+  // Custom resources keep their counters in their own rows; a long rest counts as a short one too.
+  bool counters = reset_custom_resources(*db, character->row.id,
+                                         kind == dnd::RestKind::long_rest ? std::vector<std::string_view>{"short", "long"}
+                                                                          : std::vector<std::string_view>{"short"});
   if (auto failure = save_dnd_character(*db, *character, *user, request)) return *failure;
+  if (counters && refresh_character(*db, character->row.id)) {
+    if (auto row = store::find_character(*db, character->row.id)) character->row = std::move(*row);
+  }
   tx.commit();
   return http::json_reply(200, {{"character", character_json(character->row, request)}});
 }

@@ -11,6 +11,7 @@
 #include "http/reply.h"
 #include "store/connection_pool.h"
 #include "systems/record_reading.h"
+#include "systems/rest_refresh.h"
 
 namespace tomewright::api {
 namespace {
@@ -54,17 +55,11 @@ void refresh_daily_uses(json& record) {
   }
   if (record.contains("character_spells")) record["character_spells"] = spells;
 
-  json features = array_member(record, "features");
-  json choices = object_member(record, "feature_choices");
   // Every limited feature of this system refreshes with the day's preparations.
-  for (json& feature : features) {
-    if (!feature.is_object() || !feature.contains("used_count") || !feature["used_count"].is_number()) continue;
-    feature["used_count"] = 0;
-    auto kept = choices.find(string_member(feature, "slug"));
-    if (kept != choices.end() && kept->is_object() && kept->contains("used_count")) (*kept)["used_count"] = 0;
-  }
-  if (record.contains("features")) record["features"] = features;
-  if (record.contains("feature_choices")) record["feature_choices"] = choices;
+  systems::refresh_feature_uses(record, [](const json& feature) -> std::optional<int> {
+    if (!feature["used_count"].is_number()) return std::nullopt;
+    return 0;
+  });
 }
 
 // POST /frontend/pathfinder2/characters/{id}/rest.json: the body's members

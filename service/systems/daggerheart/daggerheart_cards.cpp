@@ -28,6 +28,25 @@ int loadout_count(const json& record) {
 
 }  // namespace
 
+std::int32_t card_number(std::string_view slug) {
+  // FNV-1a, kept to positive 31-bit values so that every client reads it as
+  // an exact integer.
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : slug) {
+    hash ^= c;
+    hash *= 16777619u;
+  }
+  std::int32_t number = static_cast<std::int32_t>(hash & 0x7fffffffu);
+  return number == 0 ? 1 : number;
+}
+
+const json* find_card_by_number(std::int64_t number) {
+  for (const json& card : domain_card_catalogue()) {
+    if (card_number(string_member(card, "slug")) == number) return &card;
+  }
+  return nullptr;
+}
+
 json open_domains(const json& record) {
   json domains = json::array();
   for (const json& domain : array_member(record, "selected_domains")) add_unique(domains, domain);

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "i18n/messages.h"
 
@@ -25,6 +27,13 @@ bool joins_loadout(const nlohmann::json& record);
 // (into a full one), or nothing.
 std::optional<i18n::Message> loadout_refusal(const nlohmann::json& record, const nlohmann::json& owned_card,
                                              bool ready_to_use);
+
+// A card's number in the catalogue the client reads: derived from its slug,
+// so it stays the same when the data file is reordered or grows.
+std::int32_t card_number(std::string_view slug);
+
+// The domain_cards.json entry with that number, or nothing.
+const nlohmann::json* find_card_by_number(std::int64_t number);
 
 // Every domain the character may take cards from, in a stable order.
 nlohmann::json open_domains(const nlohmann::json& record);

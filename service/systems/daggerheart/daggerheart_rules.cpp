@@ -46,7 +46,8 @@ constexpr std::array<TrainingOption, 8> k_training{{
     {"aware", 3},
 }};
 constexpr std::array<std::string_view, 4> k_companion_dice{"d6", "d8", "d10", "d12"};
-constexpr std::array<std::string_view, 4> k_companion_ranges{"melee", "very close", "close", "far"};
+// "very far" is a range the steps never reach: a companion naming it is refused by its steps.
+constexpr std::array<std::string_view, 5> k_companion_ranges{"melee", "very close", "close", "far", "very far"};
 
 bool whole_in(const json& value, int low, int high) {
   if (!value.is_number()) return false;
@@ -76,14 +77,16 @@ bool contains(const json& list, std::string_view value) {
   return std::any_of(list.begin(), list.end(), [&](const json& v) { return v.is_string() && v.get_ref<const std::string&>() == value; });
 }
 
-std::optional<Refusal> hybrid_refusal(const json& record, const json& form, int tier) {
+std::optional<Refusal> hybrid_refusal(const json& record, const json& form) {
   const json* hybrid = find_member(record, "hybrid");
   if (!hybrid || hybrid->is_null() || (hybrid->is_object() && hybrid->empty())) return std::nullopt;
   if (!hybrid->is_object()) return Refusal{Message::member_wrong_type, "hybrid"};
   const json rules = object_member(form, "rules");
   // Only the hybrid forms pick advantages from their base forms.
   if (!find_member(rules, "advantages")) return Refusal{Message::dh_rules_hybrid_forms, ""};
-  const std::size_t allowed = tier >= 4 ? 3 : tier == 3 ? 2 : 0;
+  // The kind of hybrid sets how many forms it joins (legendary two, mythic
+  // three), whatever tier the druid has reached since.
+  const std::size_t allowed = static_cast<std::size_t>(std::max(0, int_member(rules, "forms")));
   if (hybrid->size() > allowed) return Refusal{Message::dh_rules_hybrid_forms, ""};
   const int ceiling = int_member(rules, "base_max_tier");
   int advantages = 0;
@@ -297,7 +300,7 @@ std::optional<Refusal> beastform_refusal(const json& record) {
       return Refusal{Message::dh_rules_beast_invalid, ""};
     }
   }
-  return hybrid_refusal(record, *form, tier);
+  return hybrid_refusal(record, *form);
 }
 
 int companion_option_boxes(std::string_view option) {

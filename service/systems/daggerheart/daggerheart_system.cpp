@@ -251,7 +251,12 @@ public:
     record["scars"] = scars;
     int scarred = std::min<int>(static_cast<int>(scars.size()), 6);
     record["scarred_hope"] = scarred;
-    record["hope_max"] = std::max(0, 6 + bonus("hope") - scarred);
+    // The companion's Light in the Dark training gives its master a Hope slot.
+    const bool has_companion = record["can_have_companion"].get<bool>();
+    const int light =
+        has_companion ? std::clamp(int_member(object_member(object_member(record, "companion"), "leveling"), "light"), 0, 1)
+                      : 0;
+    record["hope_max"] = std::max(0, 6 + bonus("hope") + light - scarred);
     for (auto [marked, max] : {std::pair{"health_marked", "health_max"}, {"stress_marked", "stress_max"},
                                {"hope_marked", "hope_max"}, {"spent_armor_slots", "armor_slots"}}) {
       record[marked] = std::clamp(int_member(record, marked), 0, std::max(0, record[max].get<int>()));
@@ -280,7 +285,8 @@ public:
     for (const char* member : {"modified_traits", "proficiency", "evasion", "armor_score", "armor_slots",
                                "damage_thresholds", "health_max", "stress_max", "hope_max", "scarred_hope", "tier",
                                "domain_cards_max", "names", "can_have_beastform", "can_have_companion",
-                               "can_have_stances", "spellcast_traits", "attacks", k_domain_cards, "homebrew_mechanics"}) {
+                               "can_have_stances", "spellcast_traits", "attacks", k_domain_cards, "homebrew_mechanics", "projects",
+                               "companion"}) {
       sent.erase(member);
     }
     json merged = stored.is_object() ? stored : json::object();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "systems/record_reading.h"
+#include "systems/rest_refresh.h"
 
 namespace tomewright::systems::dnd {
 
@@ -19,45 +20,22 @@ void set_death_saves(json& record, int success, int failure) {
   record["death_saving_throws"] = {{"success", std::clamp(success, 0, 3)}, {"failure", std::clamp(failure, 0, 3)}};
 }
 
-// Features whose uses come back on this rest. The count kept by slug follows,
-// so a feature that leaves and comes back does not bring old uses with it.
+// Features whose uses come back on this rest: a long rest gives back every
+// limited use, a short rest the short-rest ones and one use of the others
+// that recover one at a time.
 void refresh_features(json& record, RestKind kind) {
-  auto it = record.find("features");
-  if (it == record.end() || !it->is_array()) return;
-  json& choices = record["feature_choices"];
-  if (!choices.is_object()) choices = json::object();
-  for (json& feature : *it) {
-    if (!feature.is_object() || !feature.contains("used_count")) continue;
+  refresh_feature_uses(record, [kind](const json& feature) -> std::optional<int> {
     std::string refresh = string_member(feature, "limit_refresh");
-    int used = int_member(feature, "used_count", 0);
-    if (kind == RestKind::long_rest && (refresh == "long_rest" || refresh == "short_rest" ||
-                                        refresh == "one_at_short_rest")) {
-      feature["used_count"] = 0;
-    } else if (kind == RestKind::short_rest && refresh == "short_rest") {
-      feature["used_count"] = 0;
-    } else if (kind == RestKind::short_rest && refresh == "one_at_short_rest") {
-      feature["used_count"] = std::max(0, used - 1);
+    if (kind == RestKind::long_rest &&
+        (refresh == "long_rest" || refresh == "short_rest" || refresh == "one_at_short_rest")) {
+      return 0;
     }
-    auto kept = choices.find(string_member(feature, "slug"));
-    if (kept != choices.end() && kept->is_object() && kept->contains("used_count")) {
-      (*kept)["used_count"] = feature["used_count"];
+    if (kind == RestKind::short_rest && refresh == "short_rest") return 0;
+    if (kind == RestKind::short_rest && refresh == "one_at_short_rest") {
+      return std::max(0, int_member(feature, "used_count", 0) - 1);
     }
-  }
-}
-
-// Custom resources reset on "short" or "long" rests (a long rest counts as both).
-void refresh_resources(json& record, RestKind kind) {
-  auto it = record.find("resources");
-  if (it == record.end() || !it->is_array()) return;
-  for (json& resource : *it) {
-    if (!resource.is_object()) continue;
-    json resets = object_member(resource, "resets");
-    bool resets_now = int_member(resets, kind == RestKind::long_rest ? "long" : "short", 0) > 0 ||
-                      (kind == RestKind::long_rest && int_member(resets, "short", 0) > 0);
-    if (!resets_now) continue;
-    bool to_max = int_member(resource, "reset_direction", 0) == 1;
-    resource["current_value"] = to_max ? int_member(resource, "max_value", 0) : 0;
-  }
+    return std::nullopt;
+  });
 }
 
 }  // namespace
@@ -170,7 +148,6 @@ void apply_rest(json& record, Edition edition, RestKind kind, const HitDiceChoic
   record["health"] = std::move(health);
   record["spent_hit_dice"] = std::move(spent);
   refresh_features(record, kind);
-  refresh_resources(record, kind);
 }
 
 }  // namespace tomewright::systems::dnd
