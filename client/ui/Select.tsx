@@ -183,7 +183,7 @@ export function Select(props: SelectProps) {
             <Show when={props.withEmpty}>
               <div
                 role="option"
-                tabindex="-1"
+                tabindex="0"
                 class="select-option select-clear"
                 aria-selected={false}
                 onClick={() => choose(null)}
@@ -193,10 +193,12 @@ export function Select(props: SelectProps) {
               </div>
             </Show>
             <For each={entries()}>
-              {([key, label]) => (
+              {([key, label], index) => (
                 <div
                   role="option"
-                  tabindex="-1"
+                  // One option stays in the tab order, so a long list that scrolls can be reached
+                  // from the keyboard; the arrows move between the others.
+                  tabindex={index() === 0 && !props.withEmpty ? 0 : -1}
                   class="select-option"
                   classList={{ selected: isSelected(key) }}
                   aria-selected={isSelected(key)}

@@ -177,7 +177,7 @@ const es: DictionaryShape<EnglishDictionary> = {
     musicList: 'Instrumentos musicales',
     consumables: 'Consumibles',
     upgrades: 'Mejoras',
-    primaryWeaponMagic: 'Magia del arma principal',
+    primaryWeaponMagic: 'Arma principal mágica',
     recipes: 'Recetas',
   },
   combat: {

@@ -179,7 +179,7 @@ const ru: DictionaryShape<EnglishDictionary> & { character: { customSpellAbility
     musicList: 'Музыкальные инструменты',
     consumables: 'Расходуемые',
     upgrades: 'Улучшения',
-    primaryWeaponMagic: 'Магия основного оружия',
+    primaryWeaponMagic: 'Основное магическое оружие',
     recipes: 'Рецепты',
   },
   combat: {

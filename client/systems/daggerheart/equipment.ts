@@ -1,6 +1,7 @@
 import { coinsOnTop } from '../../sheet/equipment/coinsOnTop';
 import type { EquipmentSettings } from '../../sheet/equipment/equipmentBlock';
 import type { ItemFilter } from '../../sheet/equipment/types';
+import { LootTableBlock } from './loot/LootTable';
 
 const tiers = [1, 2, 3, 4] as const;
 
@@ -31,5 +32,6 @@ export const daggerheartItemFilters: readonly ItemFilter[] = [
 export const daggerheartEquipment: EquipmentSettings = {
   itemFilters: daggerheartItemFilters,
   upgrades: ['primary weapon', 'secondary weapon', 'armor'],
+  lootTableComponent: LootTableBlock,
   top: coinsOnTop,
 };

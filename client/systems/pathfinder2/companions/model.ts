@@ -1,4 +1,4 @@
-import { type Reply, replyErrors } from '../../../core/api';
+import type { Reply } from '../../../core/api';
 import { localized } from '../../../i18n/localized';
 import { isObject, numberOf, numbersOf, objectsOf, stringsOf, textOf } from '../../../sheet/record';
 import type { CharacterRecord } from '../../../sheet/types';
@@ -108,23 +108,7 @@ export function readCompanion(
   };
 }
 
-export type LoadOutcome =
-  | { kind: 'companion'; record: Record<string, unknown> }
-  | { kind: 'none' }
-  | { kind: 'failure'; errors: readonly string[] };
-
-/**
- * What a load reply means. Only an object under the type's member is a companion; the service
- * says "none yet" with a 404 that lists errors. Anything else (a network failure, a server
- * error, a reply without either) is a failure to report, never an empty companion.
- */
-export function loadOutcome(status: number | undefined, reply: Reply, member: string): LoadOutcome {
-  const record = reply[member];
-  if (isObject(record)) return { kind: 'companion', record };
-  if (status === 404 && Array.isArray(reply.errors_list) && reply.errors_list.length > 0)
-    return { kind: 'none' };
-  return { kind: 'failure', errors: replyErrors(reply) };
-}
+export { type LoadOutcome, loadOutcome } from '../../../sheet/companion/api';
 
 /** The kind sent on creation: the chosen one, else what the character may keep. */
 export function creationKind(type: CompanionType, chosen: string, character: CharacterRecord): string {

@@ -1,0 +1,44 @@
+import { jsonRequestOptions, serviceRequest } from '../../../core/api';
+import type { LocalizedText } from '../../../i18n/localized';
+import { isObject, objectsOf, textOf } from '../../../sheet/record';
+
+type Token = string | null | undefined;
+const segment = (value: string | number) => encodeURIComponent(String(value));
+const craftPath = (id: string | number) => `/frontend/daggerheart/characters/${segment(id)}/craft.json`;
+
+export const fetchRecipes = (token: Token, id: string | number) =>
+  serviceRequest(craftPath(id), jsonRequestOptions('GET', token));
+
+export const craftItems = (
+  token: Token,
+  id: string | number,
+  body: { item_id: string | number; amount: number },
+) => serviceRequest(craftPath(id), jsonRequestOptions('POST', token, body));
+
+export interface RecipeItem {
+  id: string | number;
+  name: LocalizedText;
+  description?: LocalizedText;
+}
+
+export interface Recipe extends RecipeItem {
+  items: RecipeItem[];
+}
+
+/** Catalogue texts come localized; a bare string is taken as the English one. */
+const localizedOf = (value: unknown): LocalizedText | undefined => {
+  if (isObject(value) && typeof value.en === 'string') return value as LocalizedText;
+  return typeof value === 'string' && value !== '' ? { en: value } : undefined;
+};
+const idOf = (value: unknown) => (typeof value === 'number' ? value : textOf(value));
+const entryOf = (value: Record<string, unknown>): RecipeItem => {
+  const description = localizedOf(value.description);
+  return {
+    id: idOf(value.id),
+    name: localizedOf(value.name) ?? { en: '' },
+    ...(description ? { description } : {}),
+  };
+};
+
+export const recipesOf = (value: unknown): Recipe[] =>
+  objectsOf(value).map((recipe) => ({ ...entryOf(recipe), items: objectsOf(recipe.items).map(entryOf) }));
