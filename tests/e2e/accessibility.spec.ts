@@ -1,6 +1,7 @@
 import AxeBuilder from '@axe-core/playwright';
 import type { APIRequestContext, Locator, Page } from '@playwright/test';
 import { createCampaignFor, joinWith } from './campaigns-support';
+import { loadHomebrew } from './characters-support';
 import { expect, test } from './fixtures';
 import { createCharacter } from './sheet-support';
 import { createUser, withStoredSettings } from './users';
@@ -247,6 +248,196 @@ for (const scheme of schemes) {
     await page.locator('.character-open').filter({ hasText: 'Grove' }).click();
     await tab('Animal companion').click();
     await log.check('pathfinder2 animal companion form');
+    expect(log.found).toEqual([]);
+  });
+
+  test(`the daggerheart sheet's edit modes, stances, cards, leveling, rest and craft, ${scheme} scheme`, async ({
+    page,
+    request,
+    service,
+  }) => {
+    test.setTimeout(sweepTimeout);
+    await page.setViewportSize({ width: 1408, height: 900 });
+    const user = await signedInWith(page, request, scheme);
+    loadHomebrew(service.dataDir, user.username, {
+      daggerheart: {
+        subclasses: {
+          bard: {
+            stance_bard: {
+              name: { en: 'Stance Bard', ru: 'Бард стоек', es: 'Bardo de posturas' },
+              mechanics: ['stances'],
+            },
+          },
+        },
+      },
+    });
+    const hero = await createCharacter(request, user.token, 'daggerheart', {
+      name: 'Sweep',
+      heritage: 'elf',
+      community: 'seaborne',
+      main_class: 'bard',
+      subclass: 'stance_bard',
+      skip_guide: true,
+    });
+    const headers = { Authorization: `Bearer ${user.token}` };
+    const listed = await request.get(`/frontend/daggerheart/spells.json${query}&max_level=1`, { headers });
+    const cards = ((await listed.json()).spells as Array<{ id: number; origin_value: string }>).filter(
+      (card) => card.origin_value === 'codex' || card.origin_value === 'grace',
+    );
+    for (const card of cards.slice(0, 2)) {
+      const added = await request.post(`/frontend/daggerheart/characters/${hero.id}/spells.json${query}`, {
+        headers,
+        data: { spell_id: card.id },
+      });
+      expect(added.status()).toBe(201);
+    }
+    const recipe = await request.post(`/frontend/daggerheart/characters/${hero.id}/items.json${query}`, {
+      headers,
+      data: { item_id: 'daggerheart-healing_draught_recipe' },
+    });
+    expect(recipe.ok()).toBe(true);
+    const project = await request.post(`/frontend/daggerheart/characters/${hero.id}/projects.json${query}`, {
+      headers,
+      data: {
+        project: { title: 'Lute', description: 'See [the plans](https://example.org)', complexity: 3 },
+      },
+    });
+    expect(project.status()).toBe(201);
+    await openApp(page, scheme);
+    const log = findingsLog(page);
+    const leftPane = page.locator('.sheet-left');
+    const rightPane = page.locator('.sheet-right');
+    const tab = (name: string) =>
+      page.locator('.sheet-pane > #character-navigation').getByRole('tab', { name, exact: true });
+
+    await page.locator('.character-open').filter({ hasText: 'Sweep' }).click();
+    await leftPane.locator('.dh-traits').getByRole('button', { name: 'Edit' }).click();
+    await leftPane.locator('.dh-experiences').getByRole('button', { name: 'Add experience' }).click();
+    await leftPane.locator('.dh-experiences').getByRole('textbox').fill('Sailor');
+    await leftPane.locator('.dh-static').getByRole('button', { name: 'Settings' }).click();
+    await log.check('daggerheart traits, experience and static settings in edit mode');
+    await leftPane
+      .locator('.dh-stances')
+      .getByRole('button', { name: /^Available stances/ })
+      .click();
+    await log.check('daggerheart stances open');
+    await page.keyboard.press('Escape');
+
+    await tab('Domains').click();
+    const domainCards = rightPane.locator('.dh-domain-cards');
+    await domainCards.locator('.dh-card-title').first().click();
+    await checkDialog(page, log, scheme, 'daggerheart domain card note');
+    await domainCards.getByRole('button', { name: 'Add domain cards' }).click();
+    await domainCards.getByRole('button', { name: 'Codex' }).click();
+    await log.check('daggerheart domain card catalogue');
+
+    await tab('States').click();
+    await rightPane.locator('.dh-scars').getByRole('button', { name: /scar/i }).click();
+    await rightPane.getByLabel('New scar description').fill('Burnt hand');
+    await log.check('daggerheart scars form');
+
+    await tab('Rest').click();
+    await rightPane.getByRole('button', { name: 'ADD NEW PROJECT' }).click();
+    await log.check('daggerheart project form');
+    await rightPane.getByRole('button', { name: 'Cancel' }).click();
+    await rightPane.locator('.dh-project').getByRole('button', { name: 'Lute' }).click();
+    await log.check('daggerheart project open');
+
+    await tab('Craft').click();
+    await rightPane.getByRole('button', { name: /^Select recipe for crafting/ }).click();
+    await page.getByRole('option').first().click();
+    await log.check('daggerheart craft with a recipe');
+
+    await tab('Equipment').click();
+    await rightPane.getByRole('button', { name: 'Loot', exact: true }).click();
+    await expect(rightPane.locator('.dh-loot-result')).toBeVisible();
+    await log.check('daggerheart loot result');
+
+    const levelled = await request.patch(`/frontend/daggerheart/characters/${hero.id}.json${query}`, {
+      headers,
+      data: { character: { level: 5, leveling: { multiclass: 1, traits: { '3': 1 }, proficiency: 1 } } },
+    });
+    expect(levelled.ok()).toBe(true);
+    await page.goto('/');
+    await page.locator('.character-open').filter({ hasText: 'Sweep' }).click();
+    await tab('Leveling').click();
+    const leveling = rightPane.locator('.dh-leveling');
+    await expect(leveling.getByRole('button', { name: /^Select class for multiclassing/ })).toBeVisible();
+    await leveling.getByRole('button', { name: /^Select class for multiclassing/ }).click();
+    await page.getByRole('option', { name: 'Wizard', exact: true }).click();
+    await log.check('daggerheart leveling with a multiclass choice');
+    expect(log.found).toEqual([]);
+  });
+
+  test(`the daggerheart companion and beastform, ${scheme} scheme`, async ({ page, request }) => {
+    test.setTimeout(sweepTimeout);
+    await page.setViewportSize({ width: 1408, height: 900 });
+    const { token } = await signedInWith(page, request, scheme);
+    const headers = { Authorization: `Bearer ${token}` };
+    const ranger = await createCharacter(request, token, 'daggerheart', {
+      name: 'Rowan',
+      heritage: 'human',
+      community: 'wildborne',
+      main_class: 'ranger',
+      subclass: 'beastbound',
+      skip_guide: true,
+    });
+    const druid = await createCharacter(request, token, 'daggerheart', {
+      name: 'Moss',
+      heritage: 'elf',
+      community: 'wildborne',
+      main_class: 'druid',
+      subclass: 'warden_of_the_elements',
+      skip_guide: true,
+    });
+    for (const hero of [ranger, druid]) {
+      const levelled = await request.patch(`/frontend/daggerheart/characters/${hero.id}.json${query}`, {
+        headers,
+        data: { character: { level: 5 } },
+      });
+      expect(levelled.ok()).toBe(true);
+    }
+    const created = await request.post(
+      `/frontend/daggerheart/characters/${ranger.id}/companions.json${query}`,
+      {
+        headers,
+        data: { name: 'Ember' },
+      },
+    );
+    expect(created.status()).toBe(201);
+    await openApp(page, scheme);
+    const log = findingsLog(page);
+    const leftPane = page.locator('.sheet-left');
+    const rightPane = page.locator('.sheet-right');
+
+    await page.locator('.character-open').filter({ hasText: 'Rowan' }).click();
+    await page
+      .locator('.sheet-pane > #character-navigation')
+      .getByRole('tab', { name: 'Pet/Familiar' })
+      .click();
+    await expect(rightPane.locator('.dh-companion-title')).toHaveText('Ember');
+    await rightPane.getByRole('button', { name: 'Add modificator' }).click();
+    await log.check('daggerheart companion with its bonus form');
+
+    await page.goto('/');
+    await page.locator('.character-open').filter({ hasText: 'Moss' }).click();
+    const block = leftPane.getByRole('region', { name: 'Transformation to beast' });
+    await block.getByRole('button', { name: /^Beastform/ }).click();
+    await page.getByRole('option', { name: 'Legendary Hybrid T3' }).click();
+    await block.getByRole('button', { name: /^Select base beastforms for hybrid/ }).click();
+    await page.getByRole('option', { name: 'Agile Scout T1' }).click();
+    await expect(page.getByRole('option', { name: 'Agile Scout T1' })).toHaveAttribute(
+      'aria-selected',
+      'true',
+    );
+    await page.getByRole('option', { name: 'Household Friend T1' }).click();
+    await expect(page.getByRole('option', { name: 'Household Friend T1' })).toHaveAttribute(
+      'aria-selected',
+      'true',
+    );
+    await page.keyboard.press('Escape');
+    await block.getByRole('button', { name: 'Hybrid settings' }).click();
+    await log.check('daggerheart legendary hybrid settings');
     expect(log.found).toEqual([]);
   });
 
