@@ -6,6 +6,7 @@
 #include "api/routes.h"
 #include "api/sheet_inputs.h"
 #include "http/reply.h"
+#include "systems/record_reading.h"
 
 namespace tomewright::api {
 
@@ -23,6 +24,17 @@ std::optional<http::Response> store_and_recompute(store::Database& db, LoadedCha
     character.record = record_of(character.row);
   }
   return std::nullopt;
+}
+
+bool remove_list_entry(nlohmann::json& record, std::string_view member, std::string_view id) {
+  nlohmann::json entries = systems::array_member(record, member);
+  nlohmann::json kept = nlohmann::json::array();
+  for (const nlohmann::json& entry : entries) {
+    if (systems::string_member(entry, "id") != id) kept.push_back(entry);
+  }
+  if (kept.size() == entries.size()) return false;
+  record[std::string(member)] = std::move(kept);
+  return true;
 }
 
 bool flag_member(const nlohmann::json& object, std::string_view name) {

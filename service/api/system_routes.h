@@ -51,6 +51,10 @@ private:
   std::vector<std::string> m_errors;
 };
 
+// Drops the entry whose `id` is `id` from the record's list `member`; false,
+// and the record untouched, when no entry has it.
+bool remove_list_entry(nlohmann::json& record, std::string_view member, std::string_view id);
+
 // A stored member that is exactly true: records are edited by head-only
 // updates, so a flag may hold anything.
 bool flag_member(const nlohmann::json& object, std::string_view name);

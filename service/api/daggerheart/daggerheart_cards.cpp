@@ -202,14 +202,7 @@ http::Response drop(Context& context, http::Request& request) {
   store::Transaction tx(*db);
   auto character = path_character(*db, request, *user, Access::write);
   if (!character) return character.error();
-  json cards = array_member(character->record, dh::k_domain_cards);
-  const std::string& id = request.params.at("card");
-  json kept = json::array();
-  for (const json& c : cards) {
-    if (string_member(c, "id") != id) kept.push_back(c);
-  }
-  if (kept.size() == cards.size()) return not_found(request);
-  character->record[dh::k_domain_cards] = std::move(kept);
+  if (!remove_list_entry(character->record, dh::k_domain_cards, request.params.at("card"))) return not_found(request);
   if (auto failure = store_and_recompute(*db, *character, *user, request)) return *failure;
   tx.commit();
   return http::json_reply(200, json::object());

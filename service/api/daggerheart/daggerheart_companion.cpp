@@ -12,6 +12,7 @@
 #include "api/authentication.h"
 #include "api/character_view.h"
 #include "api/daggerheart/daggerheart_routes.h"
+#include "api/companion_change.h"
 #include "api/json_body.h"
 #include "api/refusal.h"
 #include "http/multipart.h"
@@ -134,33 +135,8 @@ http::Response create(Context& context, http::Request& request) {
   return http::json_reply(201, {{"companion", std::move(reply)}});
 }
 
-struct Change {
-  json data = json::object();
-  std::optional<std::string> upload;
-};
-
-Result<Change, http::Response> read_multipart_change(const http::Request& request, const std::string& boundary) {
-  using R = Result<Change, http::Response>;
-  auto parts = http::parse_multipart(request.body, boundary);
-  if (!parts) return R::fail(refuse(400, Message::multipart_invalid, request));
-  Change change;
-  for (auto& part : *parts) {
-    if (part.name == "file") {
-      if (part.body.empty() && part.filename && part.filename->empty()) continue;  // no file chosen
-      change.upload = std::move(part.body);
-      continue;
-    }
-    if (part.filename || part.name != "name") continue;
-    if (!text::code_point_count(part.body)) return R::fail(refuse(400, Message::multipart_invalid, request));
-    if (part.body.find('\0') != std::string::npos) return R::fail(refuse(422, Message::text_has_nul, request));
-    change.data["name"] = std::move(part.body);
-  }
-  return R::ok(std::move(change));
-}
-
-// {companion: {name?, stress_marked?, damage?, distance?, experience?, leveling?}}
-Result<Change, http::Response> read_json_change(const http::Request& request) {
-  using R = Result<Change, http::Response>;
+CompanionChangeResult read_json_change(const http::Request& request) {
+  using R = CompanionChangeResult;
   auto body = parse_object_body(request);
   if (!body) return R::fail(body.error());
   BodyCheck check(request);
@@ -168,7 +144,7 @@ Result<Change, http::Response> read_json_change(const http::Request& request) {
   if (!data || data->is_null()) check.missing("companion");
   else if (!data->is_object()) check.wrong("companion");
   if (!check.ok()) return R::fail(check.failure());
-  Change change;
+  CompanionChange change;
   if (auto name = check.text(*data, "name", "companion.name")) change.data["name"] = *name;
   if (auto marked = check.number(*data, "stress_marked", "companion.stress_marked", -k_max_stress, k_max_stress)) {
     change.data["stress_marked"] = *marked;
@@ -221,25 +197,11 @@ http::Response update(Context& context, http::Request& request) {
     auto character = path_character(*db, request, *user, Access::write);
     if (!character) return character.error();
   }
-  Result<Change, http::Response> change = Result<Change, http::Response>::ok(Change{});
-  auto content_type = request.headers.find("Content-Type");
-  if (content_type && http::multipart_boundary(*content_type)) {
-    change = read_multipart_change(request, *http::multipart_boundary(*content_type));
-  } else if (content_type && std::string_view(*content_type).starts_with("multipart/")) {
-    return refuse(400, Message::multipart_invalid, request);
-  } else {
-    change = read_json_change(request);
-  }
+  auto change = read_companion_change(request, {"name"}, read_json_change);
   if (!change) return change.error();
   const json& data = change->data;
   if (const json* name = find_member(data, "name"); name && !acceptable_name(name->get<std::string>())) {
     return refuse(422, Message::dh_companion_name_invalid, request);
-  }
-  std::optional<media::SquareImage> avatar;
-  if (change->upload) {
-    auto image = media::square_avatar(*change->upload);
-    if (!image) return refuse(avatar_refusal_status(image.error()), avatar_refusal(image.error()), request);
-    avatar = std::move(*image);
   }
 
   auto db = context.store.acquire();
@@ -274,7 +236,7 @@ http::Response update(Context& context, http::Request& request) {
     int stress_max = dh::companion_view(stored, master_level(character->record), active_bonuses(*db, id))["stress_max"];
     stored["stress_marked"] = std::clamp(marked->get<int>(), 0, stress_max);
   }
-  if (avatar) {
+  if (const auto& avatar = change->avatar) {
     std::int64_t version =
         store::put_companion_avatar(*db, character->row.id, k_slot, avatar->media_type, avatar->bytes);
     stored["avatar"] = companion_avatar_path(character->row.id, k_slot, version);

@@ -147,14 +147,7 @@ http::Response remove(Context& context, http::Request& request) {
   store::Transaction tx(*db);
   auto character = path_character(*db, request, *user, Access::write);
   if (!character) return character.error();
-  json projects = projects_of(character->record);
-  const std::string& id = request.params.at("project");
-  json kept = json::array();
-  for (const json& p : projects) {
-    if (string_member(p, "id") != id) kept.push_back(p);
-  }
-  if (kept.size() == projects.size()) return not_found(request);
-  character->record["projects"] = std::move(kept);
+  if (!remove_list_entry(character->record, "projects", request.params.at("project"))) return not_found(request);
   if (auto failure = store_record(*db, character->row, character->record, *user, request)) return *failure;
   tx.commit();
   return http::json_reply(200, json::object());

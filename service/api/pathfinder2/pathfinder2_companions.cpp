@@ -9,6 +9,7 @@
 #include "api/authentication.h"
 #include "api/character_view.h"
 #include "api/refusal.h"
+#include "api/companion_change.h"
 #include "api/json_body.h"
 #include "api/pathfinder2/pathfinder2_routes.h"
 #include "http/multipart.h"
@@ -176,32 +177,8 @@ std::optional<Message> feats_refusal(const json& record, const json& stored, con
   return std::nullopt;
 }
 
-struct Change {
-  json data = json::object();
-  std::optional<std::string> upload;
-};
-
-Result<Change, http::Response> read_multipart_change(const http::Request& request, const std::string& boundary) {
-  using R = Result<Change, http::Response>;
-  auto parts = http::parse_multipart(request.body, boundary);
-  if (!parts) return R::fail(refuse(400, Message::multipart_invalid, request));
-  Change change;
-  for (auto& part : *parts) {
-    if (part.name == "file") {
-      if (part.body.empty() && part.filename && part.filename->empty()) continue;  // no file chosen
-      change.upload = std::move(part.body);
-      continue;
-    }
-    if (part.filename || (part.name != "name" && part.name != "caption")) continue;
-    if (!text::code_point_count(part.body)) return R::fail(refuse(400, Message::multipart_invalid, request));
-    if (part.body.find('\0') != std::string::npos) return R::fail(refuse(422, Message::text_has_nul, request));
-    change.data[part.name] = std::move(part.body);
-  }
-  return R::ok(std::move(change));
-}
-
-Result<Change, http::Response> read_json_change(const http::Request& request, CompanionType type) {
-  using R = Result<Change, http::Response>;
+CompanionChangeResult read_json_change(const http::Request& request, CompanionType type) {
+  using R = CompanionChangeResult;
   auto body = parse_object_body(request);
   if (!body) return R::fail(body.error());
   BodyCheck check(request);
@@ -214,7 +191,7 @@ Result<Change, http::Response> read_json_change(const http::Request& request, Co
   else if (!data->is_object()) check.wrong(slot + ".data");
   check.flag(*body, "only_head", "only_head");
   if (!check.ok()) return R::fail(check.failure());
-  Change change;
+  CompanionChange change;
   const std::string prefix = slot + ".data.";
   if (auto health = check.number(*data, "health", prefix + "health", -k_max_health, k_max_health)) {
     change.data["health"] = *health;
@@ -251,15 +228,8 @@ http::Response update(Context& context, http::Request& request) {
     auto character = path_character(*db, request, *user, Access::write);
     if (!character) return character.error();
   }
-  Result<Change, http::Response> change = Result<Change, http::Response>::ok(Change{});
-  auto content_type = request.headers.find("Content-Type");
-  if (content_type && http::multipart_boundary(*content_type)) {
-    change = read_multipart_change(request, *http::multipart_boundary(*content_type));
-  } else if (content_type && std::string_view(*content_type).starts_with("multipart/")) {
-    return refuse(400, Message::multipart_invalid, request);
-  } else {
-    change = read_json_change(request, type);
-  }
+  auto change = read_companion_change(request, {"name", "caption"},
+                                       [type](const http::Request& r) { return read_json_change(r, type); });
   if (!change) return change.error();
   const json& data = change->data;
   if (const json* name = find_member(data, "name"); name && !acceptable_name(name->get<std::string>())) {
@@ -267,15 +237,6 @@ http::Response update(Context& context, http::Request& request) {
   }
   if (const json* caption = find_member(data, "caption"); caption && !acceptable_caption(caption->get<std::string>())) {
     return refuse(422, Message::pf2_companion_caption_invalid, request);
-  }
-  std::optional<media::SquareImage> avatar;
-  if (change->upload) {
-    auto image = media::square_avatar(*change->upload);
-    if (!image) {
-      unsigned status = avatar_refusal_status(image.error());
-      return refuse(status, avatar_refusal(image.error()), request);
-    }
-    avatar = std::move(*image);
   }
 
   auto db = context.store.acquire();
@@ -296,7 +257,7 @@ http::Response update(Context& context, http::Request& request) {
   if (const json* health = find_member(data, "health")) {
     stored["health"] = std::clamp(health->get<int>(), 0, pf2::companion_health_max(record, stored, type));
   }
-  if (avatar) {
+  if (const auto& avatar = change->avatar) {
     std::int64_t version = store::put_companion_avatar(*db, character->row.id, slot_of(type), avatar->media_type, avatar->bytes);
     stored["avatar"] = companion_avatar_path(character->row.id, slot_of(type), version);
   }

@@ -336,14 +336,7 @@ http::Response forget(Context& context, http::Request& request) {
   store::Transaction tx(*db);
   auto character = path_character(*db, request, *user, Access::write);
   if (!character) return character.error();
-  json spells = array_member(character->record, "character_spells");
-  const std::string& id = request.params.at("spell");
-  json kept = json::array();
-  for (const json& s : spells) {
-    if (string_member(s, "id") != id) kept.push_back(s);
-  }
-  if (kept.size() == spells.size()) return not_found(request);
-  character->record["character_spells"] = std::move(kept);
+  if (!remove_list_entry(character->record, "character_spells", request.params.at("spell"))) return not_found(request);
   if (auto failure = store_record(*db, character->row, character->record, *user, request)) return *failure;
   tx.commit();
   return http::json_reply(200, json::object());

@@ -142,13 +142,7 @@ http::Response remove(Context& context, http::Request& request) {
   auto character = path_character(*db, request, *user, Access::write);
   if (!character) return character.error();
   const std::string& id = request.params.at("talent");
-  json chosen = array_member(character->record, "selected_feats");
-  json kept = json::array();
-  for (const json& c : chosen) {
-    if (string_member(c, "id") != id) kept.push_back(c);
-  }
-  if (kept.size() == chosen.size()) return not_found(request);
-  character->record["selected_feats"] = std::move(kept);
+  if (!remove_list_entry(character->record, "selected_feats", id)) return not_found(request);
   if (auto failure = store_and_recompute(*db, *character, *user, request)) return *failure;
   tx.commit();
   return http::json_reply(200, json::object());
