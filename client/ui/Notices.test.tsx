@@ -43,7 +43,7 @@ describe('notices', () => {
     expect(shown()).toEqual([]);
   });
 
-  it('lets an earlier timer clear a later message: the second of two notices 3 s apart lasts 1 s', () => {
+  it('gives a later message its full four seconds: the earlier timer no longer clears it', () => {
     render(() => (
       <NoticesProvider>
         <Caller />
@@ -51,9 +51,15 @@ describe('notices', () => {
     ));
     fireEvent.click(screen.getByText('notice'));
     vi.advanceTimersByTime(3000);
-    fireEvent.click(screen.getByText('second'));
-    expect(shown()).toEqual([['notice notice-notice', 'Saved again']]);
+    fireEvent.click(screen.getByText('alerts'));
     vi.advanceTimersByTime(1000);
+    expect(shown()).toEqual([
+      ['notice notice-alert', 'Name is taken'],
+      ['notice notice-alert', 'Password is short'],
+    ]);
+    vi.advanceTimersByTime(2999);
+    expect(shown()).toHaveLength(2);
+    vi.advanceTimersByTime(1);
     expect(shown()).toEqual([]);
   });
 });

@@ -16,23 +16,21 @@ export const noticeLifetimeMs = 4000;
 const NoticesContext = createContext<Notices>();
 
 /**
- * Each call replaces what is shown and starts its own timer, which is never cancelled: a
- * message shown shortly after another vanishes when the earlier timer ends.
+ * Each call replaces what is shown and gets the full four seconds: the earlier message's timer
+ * is cancelled, so an alert that follows a notice is not cleared by the notice's timer.
  */
 export function NoticesProvider(props: { children: JSX.Element }) {
   const [shown, setShown] = createSignal<readonly Notice[]>([]);
-  const timers = new Set<ReturnType<typeof setTimeout>>();
-  onCleanup(() => {
-    for (const timer of timers) clearTimeout(timer);
-  });
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  onCleanup(() => clearTimeout(timer));
 
   const show = (notices: readonly Notice[]) => {
     setShown(notices);
-    const timer = setTimeout(() => {
-      timers.delete(timer);
+    clearTimeout(timer);
+    timer = setTimeout(() => {
+      timer = undefined;
       setShown([]);
     }, noticeLifetimeMs);
-    timers.add(timer);
   };
 
   const notices: Notices = {

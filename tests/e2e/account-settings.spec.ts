@@ -91,8 +91,6 @@ test('a new password is saved with the current one, and wrong entries are refuse
   await expect(page.getByText('Current password is wrong')).toBeVisible();
   expect(await signInThroughService(request, username, password)).toBe(200);
 
-  // The refusal's timer would also end the next message shown before it runs out.
-  await expect(page.getByText('Current password is wrong')).toBeHidden();
   await page.getByLabel('Current password').fill(password);
   const saved = page.waitForResponse(
     (r) => r.url().includes('/frontend/users.json') && r.request().method() === 'PATCH',

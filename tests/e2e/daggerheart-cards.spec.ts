@@ -101,9 +101,7 @@ test('daggerheart: cards are added from the catalogue up to the limit, and a car
   await grace.getByRole('button', { name: 'Add Deft Deceiver' }).click();
   await expect(grace.locator('[data-card="deft-deceiver"]')).toHaveClass(/dimmed/);
 
-  // A third card is past the limit: the service's refusal is shown and nothing is added. The
-  // earlier notice goes first, so its timer cannot take the refusal away early.
-  await expect(page.getByText('Domain card is added')).toHaveCount(0);
+  // A third card is past the limit: the service's refusal is shown and nothing is added.
   await grace.getByRole('button', { name: 'Add Enrapture' }).click();
   await expect(page.getByText('The character has no domain cards left to take')).toBeVisible();
   await expect(grace.getByRole('button', { name: 'Add Enrapture' })).toBeVisible();

@@ -88,8 +88,6 @@ test('daggerheart: leveling to 4 with slots marked, raised traits, and the refus
   await page.getByRole('option', { name: 'Strength', exact: true }).click();
   await page.getByRole('option', { name: 'Finesse', exact: true }).click();
   await page.keyboard.press('Escape');
-  // A notice's timer clears whatever is shown when it ends: let the earlier one run out first.
-  await expect(page.locator('.notice')).toHaveCount(0);
   expect(await save(page, block)).toBe(false);
   await expect(
     page.locator('.notice-alert').filter({ hasText: 'two for each marked trait box' }),
@@ -111,7 +109,6 @@ test('daggerheart: leveling to 4 with slots marked, raised traits, and the refus
   await expect(block.locator('.dh-level-value')).toHaveText('Current level - 4');
   await expect(block.locator('.dh-slots')).toHaveText('Available level up slots - 4');
 
-  await expect(page.locator('.notice')).toHaveCount(0);
   await block.getByRole('button', { name: 'Level up' }).click();
   await expect(
     page.locator('.notice-alert').filter({ hasText: 'Mark all level up slots before leveling' }),
