@@ -35,4 +35,17 @@ export function restCharacter(token: Token, provider: string, id: string | numbe
   );
 }
 
+const craftPath = (provider: string, id: string | number) =>
+  `/frontend/${segment(provider)}/characters/${segment(id)}/craft.json`;
+
+/** The craft endpoint every system shares: what the character can craft from… */
+export function fetchCraft(token: Token, provider: string, id: string | number) {
+  return serviceRequest(craftPath(provider, id), jsonRequestOptions('GET', token));
+}
+
+/** …and a craft, with each sheet's own body. */
+export function postCraft(token: Token, provider: string, id: string | number, body: object) {
+  return serviceRequest(craftPath(provider, id), jsonRequestOptions('POST', token, body));
+}
+
 export { fetchCharacter } from '../characters/api';

@@ -1,19 +1,16 @@
-import { jsonRequestOptions, serviceRequest } from '../../../core/api';
 import type { LocalizedText } from '../../../i18n/localized';
+import { fetchCraft, postCraft } from '../../../sheet/api';
 import { isObject, objectsOf, textOf } from '../../../sheet/record';
 
 type Token = string | null | undefined;
-const segment = (value: string | number) => encodeURIComponent(String(value));
-const craftPath = (id: string | number) => `/frontend/daggerheart/characters/${segment(id)}/craft.json`;
 
-export const fetchRecipes = (token: Token, id: string | number) =>
-  serviceRequest(craftPath(id), jsonRequestOptions('GET', token));
+export const fetchRecipes = (token: Token, id: string | number) => fetchCraft(token, 'daggerheart', id);
 
 export const craftItems = (
   token: Token,
   id: string | number,
   body: { item_id: string | number; amount: number },
-) => serviceRequest(craftPath(id), jsonRequestOptions('POST', token, body));
+) => postCraft(token, 'daggerheart', id, body);
 
 export interface RecipeItem {
   id: string | number;

@@ -1,14 +1,11 @@
-import { jsonRequestOptions, serviceRequest } from '../../../core/api';
 import type { LocalizedText } from '../../../i18n/localized';
+import { fetchCraft, postCraft } from '../../../sheet/api';
 import { isObject, numberOf, objectsOf, textOf } from '../../../sheet/record';
 
 type Token = string | null | undefined;
-const segment = (value: string | number) => encodeURIComponent(String(value));
-const craftPath = (provider: string, id: string | number) =>
-  `/frontend/${segment(provider)}/characters/${segment(id)}/craft.json`;
 
 export function fetchCraftTools(token: Token, provider: string, id: string | number) {
-  return serviceRequest(craftPath(provider, id), jsonRequestOptions('GET', token));
+  return fetchCraft(token, provider, id);
 }
 
 export function craftItems(
@@ -17,7 +14,7 @@ export function craftItems(
   id: string | number,
   body: { item_id: string | number; amount: number; price: number },
 ) {
-  return serviceRequest(craftPath(provider, id), jsonRequestOptions('POST', token, body));
+  return postCraft(token, provider, id, body);
 }
 
 export interface CraftItem {
